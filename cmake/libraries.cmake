@@ -1,0 +1,9 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(box2d REQUIRED)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 glesv2 openal freetype2 fribidi libcurl stb)
+
+# What only the engine may use.
+add_library(platform_libraries INTERFACE)
+target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM box2d::box2d)

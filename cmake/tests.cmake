@@ -1,0 +1,16 @@
+find_package(GTest REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+# The Player and the tour's stops serve both the tests and the playtest tool.
+file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support OBJECT ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC content GTest::gmock PRIVATE PkgConfig::HTTPLIB)
+target_precompile_headers(test_support PRIVATE ${PRECOMPILED_HEADERS})
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp)
+add_executable(boats_tests tests/main.cpp ${test_sources})
+target_link_libraries(boats_tests PRIVATE test_support framework)
+target_precompile_headers(boats_tests PRIVATE ${PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+gtest_discover_tests(boats_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)

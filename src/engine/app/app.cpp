@@ -1,0 +1,101 @@
+#include "engine/app/app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/scene/delayed_calls.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/routines.h"
+
+namespace engine {
+namespace {
+
+struct Reported {
+  bool quit = false;
+  bool paused = false;
+  bool focused = true;
+} reported;
+
+void TellEveryone(const std::function<void(Component&)>& call) {
+  Lifecycle::Broadcast(AllComponents(Include::ActiveOnly), call);
+}
+
+}  // namespace
+
+App::App(AppConfig config) {
+  reported = {};
+  Time::Reset();
+  Input::Reset();
+  Random::Seed(config.seed);
+  Screen::Resize(config.width, config.height);
+
+  Screen::TakeChange();
+  Scenes::SetBuildList(std::move(config.scenes));
+  if (Scenes::Count() > 0) Scenes::Load(0);
+}
+
+App::~App() {
+  TellEveryone(&Component::OnQuit);
+  Lifecycle::DestroyEverything();
+  Scenes::Reset();
+}
+
+void App::Run() {
+  while (!QuitRequested()) {
+    const auto next = std::chrono::steady_clock::now() + std::chrono::duration<float>(Time::kFrame);
+    StepFrame();
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void App::StepFrame(float seconds) {
+  DeliverPlatformChanges();
+  if (_paused) return;
+  Time::BeginFrame(seconds);
+  Input::BeginFrame();
+
+  Scenes::RunLoads();
+  Lifecycle::RunFirstFrames();
+
+  while (Time::BeginPhysicsStep()) StepPhysics();
+
+  Lifecycle::RunFrames();
+
+  Routines::RunFrame();
+  DelayedCalls::Run();
+
+  Lifecycle::RunLateFrames();
+
+  Routines::RunEndOfFrame();
+  Lifecycle::RunDestructions();
+}
+
+void App::StepPhysics() {
+  Lifecycle::RunPhysicsSteps();
+
+  Routines::RunPhysicsStep();
+}
+
+void App::DeliverPlatformChanges() {
+  if (_focused != reported.focused) {
+    _focused = reported.focused;
+    if (!_focused) Input::ReportAllFingersLost();
+    TellEveryone([&](Component& component) { component.OnFocus(_focused); });
+  }
+  if (_paused != reported.paused) {
+    _paused = reported.paused;
+    if (_paused) Input::ReportAllFingersLost();
+    TellEveryone([&](Component& component) { component.OnPause(_paused); });
+  }
+  if (Screen::TakeChange()) TellEveryone(&Component::OnResize);
+}
+
+void App::RequestQuit() { reported.quit = true; }
+bool App::QuitRequested() { return reported.quit; }
+void App::ReportPause(bool paused) { reported.paused = paused; }
+void App::ReportFocus(bool focused) { reported.focused = focused; }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+
+struct AppConfig {
+  // The first one is loaded at the start.
+  std::vector<SceneRecipe> scenes;
+  std::uint64_t seed = 1;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // No window and no sound device, as in tests: frames are drawn only when a picture is asked for.
+  bool headless = false;
+};
+
+// The engine from start to shutdown. There is one at a time.
+class App {
+ public:
+  // Throws, with a line fit for the user, when the game cannot start.
+  explicit App(AppConfig config);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Plays in real time until something asks to quit.
+  void Run();
+  void StepFrame(float seconds = Time::kFrame);
+
+  // Ends Run() after this frame.
+  static void RequestQuit();
+  static bool QuitRequested();
+  // For the window and the test Player. Components hear of it at the start of the next frame; no time passes in a
+  // pause.
+  static void ReportPause(bool paused);
+  static void ReportFocus(bool focused);
+
+ private:
+  void DeliverPlatformChanges();
+  void StepPhysics();
+
+  bool _paused = false;
+  bool _focused = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/input/input.h"
+
+#include <deque>
+#include <utility>
+
+namespace engine::Input {
+namespace {
+
+struct Report {
+  enum class Kind { Down, Move, Up, AllLost } kind;
+  std::int64_t source = 0;
+  Vec2 position;
+};
+
+struct State {
+  std::deque<Report> reports;
+  std::vector<Touch> touches;
+  std::vector<std::int64_t> sources;  // Of each touch.
+  int pointerFinger = -1;
+  Vec2 pointerPosition;
+  bool backReported = false;
+  bool backPressed = false;
+  bool multiTouch = true;
+} state;
+
+Touch* TouchFrom(std::int64_t source) {
+  const auto found = std::ranges::find(state.sources, source);
+  return found == state.sources.end() ? nullptr : &state.touches[found - state.sources.begin()];
+}
+
+const Touch* TouchWithId(int fingerId) {
+  const auto found = std::ranges::find(state.touches, fingerId, &Touch::fingerId);
+  return found == state.touches.end() ? nullptr : &*found;
+}
+
+void AgeTouches() {
+  for (int i = TouchCount() - 1; i >= 0; --i) {
+    Touch& touch = state.touches[i];
+    if (touch.IsOver()) {
+      if (touch.fingerId == state.pointerFinger) state.pointerFinger = -1;
+      state.touches.erase(state.touches.begin() + i);
+      state.sources.erase(state.sources.begin() + i);
+    } else {
+      touch.phase = TouchPhase::Stationary;
+      touch.deltaPosition = {};
+    }
+  }
+}
+
+// These return false for a report that must wait for the next frame.
+bool Begin(const Report& report) {
+  if (const Touch* earlier = TouchFrom(report.source)) return !earlier->IsOver();
+  if (!state.multiTouch && !state.touches.empty()) return !state.touches.front().IsOver();
+  int fingerId = 0;
+  while (TouchWithId(fingerId)) ++fingerId;
+  if (std::ranges::all_of(state.touches, &Touch::IsOver) && state.pointerFinger >= 0) return false;
+  if (state.touches.empty()) state.pointerFinger = fingerId;
+  state.touches.push_back({.fingerId = fingerId, .position = report.position});
+  state.sources.push_back(report.source);
+  return true;
+}
+
+bool MoveOrEnd(const Report& report) {
+  Touch* touch = TouchFrom(report.source);
+  if (!touch || touch->IsOver()) return true;
+  if (touch->phase == TouchPhase::Began) return false;
+  if (report.position != touch->position) touch->phase = TouchPhase::Moved;
+  if (report.kind == Report::Kind::Up) touch->phase = TouchPhase::Ended;
+  touch->deltaPosition += report.position - touch->position;
+  touch->position = report.position;
+  return true;
+}
+
+bool CancelAll() {
+  if (std::ranges::count(state.touches, TouchPhase::Began, &Touch::phase) > 0) return false;
+  for (Touch& touch : state.touches) {
+    if (!touch.IsOver()) touch.phase = TouchPhase::Canceled;
+  }
+  return true;
+}
+
+bool Apply(const Report& report) {
+  if (report.kind == Report::Kind::Down) return Begin(report);
+  return report.kind == Report::Kind::AllLost ? CancelAll() : MoveOrEnd(report);
+}
+
+const Touch* Pointer() { return TouchWithId(state.pointerFinger); }
+
+}  // namespace
+
+const std::vector<Touch>& Touches() { return state.touches; }
+Vec2 PointerPosition() { return state.pointerPosition; }
+bool PointerDown() { return Pointer() && Pointer()->phase == TouchPhase::Began; }
+bool PointerHeld() { return Pointer() && !Pointer()->IsOver(); }
+bool PointerUp() { return Pointer() && Pointer()->IsOver(); }
+bool BackPressed() { return state.backPressed; }
+bool MultiTouchEnabled() { return state.multiTouch; }
+void SetMultiTouchEnabled(bool enabled) { state.multiTouch = enabled; }
+
+void ReportFingerDown(std::int64_t source, Vec2 position) {
+  state.reports.push_back({Report::Kind::Down, source, position});
+}
+void ReportFingerMove(std::int64_t source, Vec2 position) {
+  state.reports.push_back({Report::Kind::Move, source, position});
+}
+void ReportFingerUp(std::int64_t source, Vec2 position) {
+  state.reports.push_back({Report::Kind::Up, source, position});
+}
+void ReportAllFingersLost() { state.reports.push_back({Report::Kind::AllLost}); }
+void ReportBackKey() { state.backReported = true; }
+
+void BeginFrame() {
+  state.backPressed = std::exchange(state.backReported, false);
+  AgeTouches();
+  while (!state.reports.empty() && Apply(state.reports.front())) state.reports.pop_front();
+  if (const Touch* pointer = Pointer()) state.pointerPosition = pointer->position;
+}
+
+void Reset() { state = {}; }
+
+}  // namespace engine::Input

@@ -1,0 +1,6 @@
+#include "engine/app/app.h"
+
+int main() {
+  engine::App app({});
+  app.Run();
+}
