@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analytics/event_params.h"
+#include "common/prelude.h"
+
+namespace boats {
+
+class BoatDrag;
+
+// The trigger that ends the road: it parks the boat, lets the hero jump ashore, takes the photograph and reloads the
+// scene for the next road.
+class Finish : public Component {
+ public:
+  static inline Event<> onFinish;
+  static inline bool isFinish = false;
+
+  Object _boatPosition;
+  Object _heroPosition;
+  Object _cameraPosition;
+  Curve _boatMoveCurve;
+  Event<> _onFinish;
+  Event<> _onHeroJump;
+
+  void SetBoatOnFinish(Handle<BoatDrag> boat);
+  void MoveToFinishPoint(Handle<BoatDrag> boat);
+  void HeroJumpOut(Handle<BoatDrag> boat, const EventParams& parameters);
+  void PlayHeroRandomAnimation();
+  void GetPhoto();
+
+  void OnCreate() override;
+  void OnTriggerEnter(Handle<Collider> other) override;
+
+ private:
+  void EndRoad(Handle<BoatDrag> boat);
+  void OnParked(Handle<BoatDrag> boat);
+  void FollowHeroAshore(Handle<BoatDrag> boat);
+  Routine PhotoThenNextRoad();
+};
+
+}  // namespace boats
