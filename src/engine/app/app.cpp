@@ -3,9 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/net/http.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
@@ -30,8 +33,11 @@ App::App(AppConfig config) {
   Time::Reset();
   Input::Reset();
   Random::Seed(config.seed);
+  if (config.headless && config.dataFolder.empty()) config.dataFolder = _scratchData.emplace().Path();
+  Platform::UseDataFolder(config.dataFolder);
   Screen::Resize(config.width, config.height);
 
+  if (!config.headless) Audio::OpenSpeakers();
   Screen::TakeChange();
   Scenes::SetBuildList(std::move(config.scenes));
   if (Scenes::Count() > 0) Scenes::Load(0);
@@ -40,6 +46,7 @@ App::App(AppConfig config) {
 App::~App() {
   TellEveryone(&Component::OnQuit);
   Lifecycle::DestroyEverything();
+  Audio::Close();
   Scenes::Reset();
 }
 
@@ -56,6 +63,7 @@ void App::StepFrame(float seconds) {
   if (_paused) return;
   Time::BeginFrame(seconds);
   Input::BeginFrame();
+  PollHttp();
 
   Scenes::RunLoads();
   Lifecycle::RunFirstFrames();
@@ -70,6 +78,7 @@ void App::StepFrame(float seconds) {
   Lifecycle::RunLateFrames();
 
   Routines::RunEndOfFrame();
+  Audio::Update(seconds);
   Lifecycle::RunDestructions();
 }
 
@@ -87,6 +96,7 @@ void App::DeliverPlatformChanges() {
   }
   if (_paused != reported.paused) {
     _paused = reported.paused;
+    Audio::SetPaused(_paused);
     if (_paused) Input::ReportAllFingersLost();
     TellEveryone([&](Component& component) { component.OnPause(_paused); });
   }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 
 #include "engine/core/time.h"
+#include "engine/platform/scratch_folder.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -16,6 +19,8 @@ struct AppConfig {
   bool fullscreen = false;
   // No window and no sound device, as in tests: frames are drawn only when a picture is asked for.
   bool headless = false;
+  // Empty means the user's usual folder; for a headless run, one that is thrown away at the end.
+  std::filesystem::path dataFolder;
 };
 
 // The engine from start to shutdown. There is one at a time.
@@ -43,6 +48,7 @@ class App {
   void DeliverPlatformChanges();
   void StepPhysics();
 
+  std::optional<ScratchFolder> _scratchData;
   bool _paused = false;
   bool _focused = true;
 };

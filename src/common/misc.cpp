@@ -1,0 +1,49 @@
+#include "common/misc.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/platform/android_bridge.h"
+#include "engine/platform/device.h"
+
+namespace boats::Misc {
+
+using namespace engine;
+
+bool InternetAvailable() { return Device::Reachability() != NetworkReachability::NotReachable; }
+
+std::string GetOperationSystemInfo() { return CutAtSlash(Device::OperatingSystem()); }
+
+std::string CutAtSlash(std::string_view operatingSystem) {
+  const std::size_t slash = operatingSystem.find('/');
+  const bool cuts = slash != std::string_view::npos && slash > 1;
+  return std::string(cuts ? operatingSystem.substr(0, slash - 1) : operatingSystem);
+}
+
+std::string ColorToHex(Color32 color) { return fmt::format("{:02X}{:02X}{:02X}", color.r, color.g, color.b); }
+
+Color32 HexToColor(std::string_view hex) {
+  constexpr std::size_t kDigits = 6;
+  std::uint32_t rgb = 0;
+  if (hex.size() < kDigits || std::from_chars(hex.data(), hex.data() + kDigits, rgb, 16).ptr != hex.data() + kDigits) {
+    throw std::invalid_argument(fmt::format("Not a colour: {}", hex));
+  }
+  return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
+          255};
+}
+
+int UnixTime(WallClock::TimePoint date) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+}
+
+int GetSDKInt() {
+  try {
+    return JavaCast<int>(AndroidBridge::Current().GetStatic("android.os.Build$VERSION", "SDK_INT"));
+  } catch (const JavaError&) {
+    return 0;
+  }
+}
+
+}  // namespace boats::Misc

@@ -1,0 +1,35 @@
+#include "content/sound/sounds.h"
+
+#include "shell/sound/sounds_player.h"
+
+namespace boats {
+
+Handle<Sound> AddSound(Object object, std::string_view clip) {
+  const auto sound = object.Add<Sound>();
+  sound->clip = AudioClip::Find(clip);
+  return sound;
+}
+
+Handle<Sound> AddSounds(Object object, std::initializer_list<std::string_view> clips) {
+  const auto sound = object.Add<Sound>();
+  sound->clips = AudioClip::FindAll(clips);
+  return sound;
+}
+
+Handle<AudioSource> AddLoop(Object object, std::string_view clip, float volume) {
+  const auto source = object.Add<AudioSource>();
+  source->clip = AudioClip::Find(clip);
+  source->volume = volume;
+  source->loop = true;
+  source->playOnEnable = true;
+  if (source->ActiveAndEnabled()) source->Play();
+  return source;
+}
+
+void AddSoundManagers(Object managers) {
+  const Object effects = managers.AddChild("SoundsPlayer");
+  effects.Add<AudioSource>();
+  effects.Add<SoundsPlayer>();
+}
+
+}  // namespace boats

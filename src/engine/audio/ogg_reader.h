@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+struct stb_vorbis;
+
+namespace engine {
+
+// Decodes an Ogg Vorbis file into interleaved stereo. A file that cannot be read is one of no length.
+class OggReader {
+ public:
+  static constexpr int kChannels = 2;
+
+  explicit OggReader(const std::filesystem::path& path);
+  OggReader(const OggReader&) = delete;
+  OggReader& operator=(const OggReader&) = delete;
+  ~OggReader();
+
+  int SampleRate() const { return _sampleRate; }
+  float Length() const { return static_cast<float>(_frames) / static_cast<float>(_sampleRate); }
+
+  void Seek(float seconds);
+  // The next `frames` pairs of samples, or fewer at the end.
+  std::vector<std::int16_t> Read(int frames);
+  std::vector<std::int16_t> ReadAll() { return Read(_frames); }
+
+ private:
+  stb_vorbis* _decoder = nullptr;
+  int _sampleRate = 44100;
+  int _frames = 0;
+};
+
+}  // namespace engine

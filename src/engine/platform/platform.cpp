@@ -1,0 +1,68 @@
+#include "engine/platform/platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 4> kOpenableSchemes = {"http://", "https://", "mailto:", "market://"};
+
+int sleepTimeout = Platform::kSystemSleepSetting;
+
+// A base folder by the freedesktop rules: the variable when it holds an absolute path, else a place under home.
+std::filesystem::path UserFolder(const char* variable, const char* underHome) {
+  if (const char* folder = std::getenv(variable); folder && folder[0] == '/') return folder;
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / underHome;
+}
+
+bool IsOpenable(const std::string& url) {
+  return std::ranges::any_of(kOpenableSchemes, [&](std::string_view scheme) {
+    return SDL_strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+  });
+}
+
+}  // namespace
+
+std::string Platform::version = BOATS_VERSION;
+RuntimePlatform Platform::current = RuntimePlatform::Linux;
+
+void Platform::UseDataFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) {
+    persistentDataPath = UserFolder("XDG_DATA_HOME", ".local/share") / identifier;
+    temporaryCachePath = UserFolder("XDG_CACHE_HOME", ".cache") / identifier;
+  } else {
+    persistentDataPath = folder;
+    temporaryCachePath = folder / "cache";
+  }
+}
+
+void Platform::SetSleepTimeout(int timeout) {
+  sleepTimeout = timeout;
+  if (timeout == kNeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+int Platform::SleepTimeout() { return sleepTimeout; }
+
+void Platform::OpenUrl(const std::string& url) {
+  if (!IsOpenable(url)) {
+    Log::Warning("Refused to open {}", url);
+  } else if (urlOpener) {
+    urlOpener(url);
+  } else if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+  }
+}
+
+}  // namespace engine

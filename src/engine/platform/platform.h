@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { Linux, Windows, MacOS, Android, IPhone };
+
+// What the application is, where it keeps its files, and what it asks of the system.
+struct Platform {
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSleepSetting = -2;
+
+  static inline std::string identifier = "com.vornasoft.boats";
+  static std::string version;
+  static RuntimePlatform current;
+  static inline int targetFrameRate = 60;
+
+  // Set by UseDataFolder. Whoever writes a file creates the folder.
+  static inline std::filesystem::path persistentDataPath;
+  static inline std::filesystem::path temporaryCachePath;
+
+  // Keeps all files in `folder`, or in the user's usual places for `identifier` when it is empty.
+  static void UseDataFolder(const std::filesystem::path& folder);
+
+  // kNeverSleep keeps the screen lit; any other value leaves it to the system.
+  static void SetSleepTimeout(int timeout);
+  static int SleepTimeout();
+
+  // Hands a web, mail or store address to the system. Any other kind is refused with a warning, because addresses
+  // also come from servers.
+  static void OpenUrl(const std::string& url);
+  // When set, receives the addresses in place of the system.
+  static inline std::function<void(const std::string&)> urlOpener;
+};
+
+// Switches for reports about the engine's own use. This engine gathers none; a port that does must obey them.
+struct UsageAnalytics {
+  static inline bool enabled = true;
+  static inline bool deviceStatsEnabled = true;
+  static inline bool initializeOnStartup = true;
+  static inline bool limitUserTracking = false;
+  static inline bool performanceReportingEnabled = true;
+  static inline bool collecting = true;
+};
+
+}  // namespace engine

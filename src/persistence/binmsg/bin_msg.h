@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "persistence/value.h"
+
+// The tagged binary encoding of the preference files. format.h has the bytes.
+namespace boats::BinMsg {
+
+inline constexpr std::size_t AVG_SIZE = 6144;
+// How many containers may stand inside one another.
+inline constexpr int kMaxDepth = 64;
+
+struct Error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Throws an Error for what could not be read back: a record that reaches itself, nesting beyond kMaxDepth, an array
+// whose items do not match its shape or type. An enumeration's value is written as null.
+std::vector<std::uint8_t> Encode(const Value& value, std::size_t estimateSize = AVG_SIZE);
+std::vector<std::uint8_t> Encode(const Table& table, std::size_t estimateSize = AVG_SIZE);
+
+// Null for fewer than 7 bytes. Throws an Error for damaged data; any bytes at all are safe to hand in.
+Value Decode(std::span<const std::uint8_t> data);
+
+}  // namespace boats::BinMsg

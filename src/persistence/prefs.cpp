@@ -1,0 +1,122 @@
+#include "persistence/prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "persistence/binmsg/bin_msg.h"
+
+namespace boats {
+namespace {
+
+using engine::Bytes;
+namespace Log = engine::Log;
+using engine::Platform;
+
+constexpr std::size_t kRoomToGrow = 32;
+
+Value DecodeOrNull(const std::string& id, const Bytes& bytes) {
+  try {
+    return BinMsg::Decode(bytes);
+  } catch (const BinMsg::Error& error) {
+    Log::Warning("The store \"{}\" is damaged and starts empty: {}", id, error.what());
+    return {};
+  }
+}
+
+template <class Root>
+bool EncodeAndWrite(const std::string& id, const Root& root, std::size_t estimateSize, bool temporary) {
+  try {
+    return Prefs::Write(id, BinMsg::Encode(root, estimateSize), temporary);
+  } catch (const BinMsg::Error& error) {
+    Log::Error("Cannot encode the store \"{}\": {}", id, error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temporary(temporary) {
+  const std::optional<Bytes> bytes = Prefs::Read(_id, _temporary);
+  if (!bytes) return;
+  _initialSize = bytes->size();
+  Value root = DecodeOrNull(_id, *bytes);
+  if (Table* table = root.If<Table>()) _data = std::move(*table);
+}
+
+bool PrefsData::Set(const std::string& key, Value value) {
+  Put(key, std::move(value));
+  return Save();
+}
+
+void PrefsData::Put(Value key, Value value) {
+  dirty = true;
+  _data.Set(std::move(key), std::move(value));
+}
+
+void PrefsData::DeleteKey(const Value& key) {
+  if (_data.empty()) return;
+  dirty = true;
+  _data.Erase(key);
+}
+
+void PrefsData::DeleteAll() { SetData({}); }
+
+void PrefsData::SetData(Table data) {
+  if (_data.empty() && data.empty()) return;
+  dirty = true;
+  _data = std::move(data);
+}
+
+bool PrefsData::Save() {
+  if (dirty) dirty = !EncodeAndWrite(_id, _data, _initialSize + kRoomToGrow, _temporary);
+  return !dirty;
+}
+
+Prefs::Data& Prefs::defaultPrefs() {
+  static std::optional<Data> store;
+  static std::filesystem::path folder;
+  // A process that runs the game more than once may give each run a folder of its own.
+  if (!store || folder != Platform::persistentDataPath) {
+    folder = Platform::persistentDataPath;
+    store = Load("defaults", false);
+  }
+  return *store;
+}
+
+bool Prefs::Save(bool force) {
+  if (force) defaultPrefs().dirty = true;
+  return defaultPrefs().Save();
+}
+
+bool Prefs::Save(const std::string& id, const Value& value, bool temporary) {
+  return EncodeAndWrite(id, value, BinMsg::AVG_SIZE, temporary);
+}
+
+Value Prefs::LoadValue(const std::string& id, bool temporary) {
+  return DecodeOrNull(id, Read(id, temporary).value_or(Bytes()));
+}
+
+std::filesystem::path Prefs::GetPath(const std::string& id, bool temporary) {
+  const std::filesystem::path& folder = temporary ? Platform::temporaryCachePath : Platform::persistentDataPath;
+  return folder / (id.empty() ? "prefs.txt" : "prefs-" + id + ".txt");
+}
+
+bool Prefs::Write(const std::string& id, const Bytes& bytes, bool temporary) {
+  if (id.empty()) return true;
+  const std::filesystem::path path = GetPath(id, temporary);
+  const std::error_code error = engine::ReplaceFile(path, bytes);
+  if (error) Log::Error("Cannot write {}: {}", path.string(), error.message());
+  return !error;
+}
+
+std::optional<Bytes> Prefs::Read(const std::string& id, bool temporary) {
+  if (id.empty()) return std::nullopt;
+  return engine::ReadWholeFile(GetPath(id, temporary));
+}
+
+void Prefs::Remove(const std::string& id, bool temporary) {
+  std::error_code error;
+  if (!id.empty()) std::filesystem::remove(GetPath(id, temporary), error);
+  if (error) Log::Error("Cannot remove the store \"{}\": {}", id, error.message());
+}
+
+}  // namespace boats

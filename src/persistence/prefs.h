@@ -1,0 +1,112 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/files.h"
+#include "persistence/value.h"
+
+namespace boats {
+
+// A stored value is not of the type asked for.
+struct PrefsCastError : std::runtime_error {
+  PrefsCastError() : std::runtime_error("A stored value has another type") {}
+};
+
+// Nothing for null.
+template <class T>
+std::optional<T> CastStored(const Value& value) {
+  if (value.IsNull()) return std::nullopt;
+  if (!value.If<T>()) throw PrefsCastError();
+  return *value.If<T>();
+}
+
+// One open store: a table that is read from its file once and written whole. A missing or damaged file gives an empty
+// store. A write that fails is logged and returns false; the old file stays whole and the store dirty.
+class PrefsData {
+ public:
+  // With an empty id the store never reaches the disk.
+  PrefsData(std::string id, bool temporary);
+
+  bool dirty = false;
+
+  const Value& operator[](const std::string& key) const { return _data[key]; }
+  bool HasKey(const std::string& key) const { return _data.Contains(key); }
+
+  // The default also stands in for a value of another type.
+  template <class T>
+  T Get(const std::string& key, T defaultValue) const {
+    return _data[key].Or(std::move(defaultValue));
+  }
+  // Throws a PrefsCastError for a value of another type.
+  template <class T>
+  std::optional<T> Get(const std::string& key) const {
+    return CastStored<T>(_data[key]);
+  }
+
+  // Stores the value and saves at once.
+  bool Set(const std::string& key, Value value);
+  // These only mark the store dirty.
+  void Put(Value key, Value value);
+  void DeleteKey(const Value& key);
+  void DeleteAll();
+  void SetData(Table data);
+
+  // Writes the file when the store is dirty.
+  bool Save();
+
+  Table& GetData() { return _data; }
+  const TableEntry* begin() const { return _data.begin(); }
+  const TableEntry* end() const { return _data.end(); }
+
+ private:
+  std::string _id;
+  bool _temporary;
+  Table _data;
+  std::size_t _initialSize = 256;
+};
+
+// Opens stores, and keeps the default one. A temporary store lives in the cache folder.
+class Prefs {
+ public:
+  using Data = PrefsData;
+
+  // Each call gives an independent store; the one saved last wins.
+  static Data Load(const std::string& id, bool temporary) { return Data(id, temporary); }
+
+  static Data& defaultPrefs();
+  // Reaches the file at the next Save.
+  static void Set(const std::string& key, Value value) { defaultPrefs().Put(key, std::move(value)); }
+  static const Value& Get(const std::string& key) { return defaultPrefs()[key]; }
+  template <class T>
+  static std::optional<T> Get(const std::string& key) {
+    return defaultPrefs().Get<T>(key);
+  }
+  template <class T>
+  static T Get(const std::string& key, T defaultValue) {
+    return defaultPrefs().Get(key, std::move(defaultValue));
+  }
+  static bool HasKey(const std::string& key) { return defaultPrefs().HasKey(key); }
+  static void DeleteKey(const std::string& key) { defaultPrefs().DeleteKey(key); }
+  static void DeleteAll() { defaultPrefs().DeleteAll(); }
+  static bool Save(bool force);
+
+  // One value as a store's whole file.
+  static bool Save(const std::string& id, const Value& value, bool temporary);
+  template <class T>
+  static std::optional<T> Load(const std::string& id, bool temporary) {
+    return CastStored<T>(LoadValue(id, temporary));
+  }
+
+  static std::filesystem::path GetPath(const std::string& id, bool temporary);
+  static bool Write(const std::string& id, const engine::Bytes& bytes, bool temporary);
+  static std::optional<engine::Bytes> Read(const std::string& id, bool temporary);
+  static void Remove(const std::string& id, bool temporary);
+
+ private:
+  static Value LoadValue(const std::string& id, bool temporary);
+};
+
+}  // namespace boats
