@@ -18,7 +18,7 @@ namespace art = engine::art;
 namespace fs = std::filesystem;
 using engine::Bitmap;
 
-/// Clear pixels kept around the paint, so that the edges of a turned or shrunken picture stay smooth.
+// Clear pixels kept around the paint, so that the edges of a turned or shrunken picture stay smooth.
 constexpr int kMargin = 3;
 constexpr int kBandWidth = 48;
 constexpr int kMostBands = 24;
@@ -41,7 +41,7 @@ std::string Contents(const fs::path& file) {
   return contents.str();
 }
 
-/// The layer's whole canvas, premultiplied. Temporary files get names that begin with `scratch`.
+// The layer's whole canvas, premultiplied. Temporary files get names that begin with `scratch`.
 Bitmap Render(const bake::Drawing& drawing, size_t layer, const std::string& scratch) {
   const std::string svg = scratch + ".svg";
   const std::string png = scratch + ".png";
@@ -103,7 +103,7 @@ void Bake(const fs::path& source, const fs::path& output) {
   if (!art::Write(output, picture, words)) throw std::runtime_error("cannot write " + output.string());
 }
 
-/// The cache only saves time, so failing to read or write it is no error.
+// The cache only saves time, so failing to read or write it is no error.
 void BakeThroughCache(const fs::path& source, const fs::path& output, const fs::path& cache) {
   const fs::path cached = cache / std::to_string(std::hash<std::string>()(Contents(source)));
   fs::create_directories(fs::absolute(output).parent_path());

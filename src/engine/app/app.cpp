@@ -1,14 +1,14 @@
 #include "engine/app/app.h"
 
-#include <chrono>
-#include <thread>
-
+#include "engine/app/window.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/net/http.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/platform.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
@@ -37,6 +37,7 @@ App::App(AppConfig config) {
   Platform::UseDataFolder(config.dataFolder);
   Screen::Resize(config.width, config.height);
 
+  if (!config.headless) _window = std::make_unique<Window>(config);
   if (!config.headless) Audio::OpenSpeakers();
   Screen::TakeChange();
   Scenes::SetBuildList(std::move(config.scenes));
@@ -48,13 +49,14 @@ App::~App() {
   Lifecycle::DestroyEverything();
   Audio::Close();
   Scenes::Reset();
+  Graphics::Shutdown();
 }
 
 void App::Run() {
   while (!QuitRequested()) {
-    const auto next = std::chrono::steady_clock::now() + std::chrono::duration<float>(Time::kFrame);
-    StepFrame();
-    std::this_thread::sleep_until(next);
+    const float seconds = _window ? _window->WaitForFrame() : Time::kFrame;
+    if (_window) _window->PollEvents();
+    StepFrame(seconds);
   }
 }
 
@@ -76,6 +78,9 @@ void App::StepFrame(float seconds) {
   DelayedCalls::Run();
 
   Lifecycle::RunLateFrames();
+  ParticleSystem::UpdateAll(Time::Delta());
+  Graphics::UpdateVisibility();
+  if (_window) Graphics::DrawFrame();
 
   Routines::RunEndOfFrame();
   Audio::Update(seconds);

@@ -10,10 +10,13 @@
 
 namespace engine {
 
+class Window;
+
 struct AppConfig {
   // The first one is loaded at the start.
   std::vector<SceneRecipe> scenes;
   std::uint64_t seed = 1;
+  std::string title = "Boats";
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
@@ -49,6 +52,7 @@ class App {
   void StepPhysics();
 
   std::optional<ScratchFolder> _scratchData;
+  std::unique_ptr<Window> _window;
   bool _paused = false;
   bool _focused = true;
 };

@@ -22,7 +22,7 @@ void TransferBytes(std::istream& in, void* data, size_t size) {
   in.read(static_cast<char*>(data), static_cast<std::streamsize>(size));
 }
 
-/// Writes or reads a value, according to the stream.
+// Writes or reads a value, according to the stream.
 template <typename Stream, typename T>
 void Transfer(Stream& stream, T& value) {
   auto fields = [&](auto&... field) { (Transfer(stream, field), ...); };

@@ -13,10 +13,10 @@ namespace engine::art {
 
 constexpr const char* kExtension = ".art";
 constexpr int kMipLevels = 3;
-/// Stored pixels have this border and sides that are multiples of it, so that no mipmap level mixes two pictures.
+// Stored pixels have this border and sides that are multiples of it, so that no mipmap level mixes two pictures.
 constexpr int kPadding = 1 << (kMipLevels - 1);
 constexpr int kPageSide = 2048;
-/// The longest side that fits an atlas page.
+// The longest side that fits an atlas page.
 constexpr int kLargestSide = kPageSide - 2 * kPadding;
 
 struct Position {
@@ -29,7 +29,7 @@ struct NamedPoint {
   Position position;
 };
 
-/// The painted block of a canvas, and where its premultiplied pixels lie in the file.
+// The painted block of a canvas, and where its premultiplied pixels lie in the file.
 struct Cutout {
   int PaddedWidth() const { return Padded(width); }
   int PaddedHeight() const { return Padded(height); }
@@ -37,13 +37,13 @@ struct Cutout {
 
   int x = 0;
   int y = 0;
-  int width = 0;  ///< 0 when nothing is painted.
+  int width = 0;  // 0 when nothing is painted.
   int height = 0;
   uint32_t firstWord = 0;
   uint32_t wordCount = 0;
 };
 
-/// The whole picture (which has no id) or one of its parts.
+// The whole picture (which has no id) or one of its parts.
 struct Layer {
   std::string id;
   std::string parent;
@@ -52,27 +52,27 @@ struct Layer {
   Position pivot;
   std::vector<NamedPoint> points;
   Cutout cutout;
-  std::vector<Column> silhouette;  ///< Relative to the cutout.
+  std::vector<Column> silhouette;  // Relative to the cutout.
 };
 
 struct Picture {
   int width = 0;
   int height = 0;
   float pixelsPerUnit = 0;
-  std::array<float, 4> border{};  ///< Left, bottom, right, top: what keeps its size when the picture is stretched.
-  std::vector<Layer> layers;      ///< The whole picture, then the parts in drawing order.
+  std::array<float, 4> border{};  // Left, bottom, right, top: what keeps its size when the picture is stretched.
+  std::vector<Layer> layers;      // The whole picture, then the parts in drawing order.
 };
 
-/// Premultiplied `pixels` with their padding, followed by the smaller mipmap levels.
+// Premultiplied `pixels` with their padding, followed by the smaller mipmap levels.
 std::vector<uint32_t> MipChain(const Bitmap& pixels);
-/// Appends the mipmap chain of `pixels` to `words`, run-length coded: flat art unpacks so fast this way
-/// that a picture can be loaded in the frame that first shows it.
+// Appends the mipmap chain of `pixels` to `words`, run-length coded: flat art unpacks so fast this way
+// that a picture can be loaded in the frame that first shows it.
 void AppendPixels(const Bitmap& pixels, std::vector<uint32_t>& words);
 bool Write(const std::filesystem::path& file, Picture picture, const std::vector<uint32_t>& words);
 
-/// Reads the description only. None when the file is missing or broken.
+// Reads the description only. None when the file is missing or broken.
 std::optional<Picture> Read(const std::filesystem::path& file);
-/// Fills `pixels` with the padded mipmap levels of a cutout, one after the other. False when the file is broken.
+// Fills `pixels` with the padded mipmap levels of a cutout, one after the other. False when the file is broken.
 bool ReadPixels(const std::filesystem::path& file, const Cutout& cutout, std::vector<uint32_t>& pixels);
 
 }  // namespace engine::art

@@ -34,7 +34,7 @@ uint32_t Average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   return lanes(0) | lanes(8);
 }
 
-/// The painted rows of the columns [left, right); `top` is not above `bottom` when there are none.
+// The painted rows of the columns [left, right); `top` is not above `bottom` when there are none.
 Column PaintedRows(const Bitmap& bitmap, int left, int right, int minAlpha) {
   Column rows{.bottom = static_cast<float>(bitmap.height)};
   for (int y = 0; y < bitmap.height; ++y) {

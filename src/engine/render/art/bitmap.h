@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Plain pixels, bottom row first; each holds the bytes R, G, B, A in that order. Shared with the art baker.
+// Plain pixels, bottom row first; each holds the bytes R, G, B, A in that order. Shared with the art baker.
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
@@ -22,7 +22,7 @@ struct Bitmap {
   std::vector<uint32_t> pixels;
 };
 
-/// Where a bitmap is painted along one vertical line, in pixels.
+// Where a bitmap is painted along one vertical line, in pixels.
 struct Column {
   float x = 0;
   float bottom = 0;
@@ -32,15 +32,15 @@ struct Column {
 uint32_t Premultiply(uint32_t pixel);
 uint32_t Unpremultiply(uint32_t pixel);
 
-/// Any block of `source`; what lies outside it repeats the nearest edge.
+// Any block of `source`; what lies outside it repeats the nearest edge.
 Bitmap Crop(const Bitmap& source, int x, int y, int width, int height);
-/// The next mipmap level of a premultiplied bitmap with even sides.
+// The next mipmap level of a premultiplied bitmap with even sides.
 Bitmap Halve(const Bitmap& source);
-/// Left to right, the edges of at most `bands` trapezoids that cover every pixel within `margin` of one whose alpha
-/// is at least `minAlpha`.
+// Left to right, the edges of at most `bands` trapezoids that cover every pixel within `margin` of one whose alpha
+// is at least `minAlpha`.
 std::vector<Column> Silhouette(const Bitmap& bitmap, int bands, int minAlpha, int margin);
 
-/// Reads PNG or JPEG bytes; none when they are broken or unreasonably large.
+// Reads PNG or JPEG bytes; none when they are broken or unreasonably large.
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes);
 bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

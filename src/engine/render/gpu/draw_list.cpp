@@ -1,0 +1,50 @@
+#include "engine/render/gpu/draw_list.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using Polygon = std::vector<glm::vec2>;
+
+// Keeps the part whose coordinate `axis`, times `side`, is at most `limit` times `side`.
+Polygon Cut(const Polygon& polygon, int axis, float side, int limit) {
+  Polygon kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const glm::vec2 from = polygon[i];
+    const glm::vec2 to = polygon[(i + 1) % polygon.size()];
+    const float fromOutside = side * (from[axis] - static_cast<float>(limit));
+    const float toOutside = side * (to[axis] - static_cast<float>(limit));
+    if (fromOutside <= 0) kept.push_back(from);
+    if (fromOutside * toOutside < 0) kept.push_back(from + (to - from) * (fromOutside / (fromOutside - toOutside)));
+  }
+  return kept;
+}
+
+float AreaInside(Polygon polygon, glm::ivec4 box) {
+  for (const int axis : {0, 1}) {
+    polygon = Cut(Cut(polygon, axis, -1, box[axis]), axis, 1, box[axis] + box[axis + 2]);
+  }
+  float doubled = 0;
+  for (size_t i = 2; i < polygon.size(); ++i) {
+    const glm::vec2 a = polygon[i - 1] - polygon[0];
+    const glm::vec2 b = polygon[i] - polygon[0];
+    doubled += a.x * b.y - a.y * b.x;
+  }
+  return std::abs(doubled) / 2;
+}
+
+}  // namespace
+
+float DrawList::Overdraw() const {
+  float area = 0;
+  for (size_t run = 0; run < runs.size(); ++run) {
+    for (uint32_t i = runs[run].firstIndex; i < EndOfRun(run); i += 3) {
+      const auto corner = [&](uint32_t offset) { return vertices[indices[i + offset]].position; };
+      area += AreaInside({corner(0), corner(1), corner(2)}, runs[run].scissor);
+    }
+  }
+  return runs.empty() ? 0 : area / static_cast<float>(size.x * size.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/render/graphics.h"
+
+#include <chrono>
+#include <memory>
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/gpu/atlas.h"
+#include "engine/render/gpu/surface.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+struct Device {
+  explicit Device(const SurfaceOptions& options) : offscreen(options.offscreen), surface(options) {}
+
+  bool offscreen;
+  Surface surface;
+  Gpu gpu;
+  Atlas atlas{gpu};
+  DrawList list;
+};
+
+// One picture's worth of the world. Without a camera it holds only the overlays.
+struct Shot {
+  Shot(const Camera* camera, int width, int height) : size(width, height) {
+    if (!camera) return;
+    view = camera->View(static_cast<float>(width) / static_cast<float>(height));
+    layers = camera->cullingMask;
+    background = camera->backgroundColor;
+  }
+  static Shot OfScreen() { return {Camera::Main().Get(), Screen::Width(), Screen::Height()}; }
+
+  glm::ivec2 size;
+  Rect view{{0, 0}, {1, 1}};
+  std::uint32_t layers = 0;
+  Color background = Camera::kSkyBlue;
+};
+
+std::unique_ptr<Device> device;
+std::vector<Handle<Renderer>> visible;
+FrameStats stats;
+
+Device& CurrentDevice() {
+  if (!device) device = std::make_unique<Device>(SurfaceOptions{.size = Screen::Size(), .offscreen = true});
+  return *device;
+}
+
+void BuildList(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
+  DrawList& list = device->list;
+  list.size = shot.size;
+  list.background = {shot.background.r, shot.background.g, shot.background.b, 1};
+  list.vertices.clear();
+  list.indices.clear();
+  list.runs.clear();
+  device->atlas.BeginFrame();
+
+  Batch batch(device->atlas, list);
+  const Affine worldToPixels = Affine::Between(shot.view, {{0, 0}, Vec2(shot.size)});
+  for (const DrawStep& step : InDrawingOrder(renderers)) {
+    Renderer& renderer = *step.renderer;
+    batch.projection = renderer.overlay ? Affine() : worldToPixels;
+    batch.transform = renderer.overlay ? Affine() : Affine::From(renderer.object.WorldMatrix());
+    batch.shading = step.shading;
+    if (step.shading.factor.a > 0) Guarded([&] { renderer.Draw(batch); });
+  }
+}
+
+// Builds the draw list, hands it to `submit` and keeps the figures.
+template <class Submit>
+void Render(const Shot& shot, std::span<const Handle<Renderer>> renderers, Submit submit) {
+  Gpu& gpu = CurrentDevice().gpu;
+  const Clock::time_point start = Clock::now();
+  const auto driverAtStart = gpu.DriverTime();
+  BuildList(shot, renderers);
+  const auto building = Clock::now() - start - (gpu.DriverTime() - driverAtStart);
+  submit(gpu, device->list);
+  stats = {.drawCalls = static_cast<int>(device->list.runs.size()),
+           .triangles = static_cast<int>(device->list.indices.size() / 3),
+           .atlasPages = device->atlas.PageCount(),
+           .buildMs = Milliseconds(building).count(),
+           .driverMs = Milliseconds(Clock::now() - start - building).count()};
+}
+
+Bitmap RenderToBitmap(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
+  Bitmap picture;
+  Render(shot, renderers, [&](Gpu& gpu, const DrawList& list) { picture = gpu.DrawToBitmap(list); });
+  return picture;
+}
+
+}  // namespace
+
+Surface& Graphics::OpenWindow(const SurfaceOptions& options) {
+  device.reset();
+  device = std::make_unique<Device>(options);
+  return device->surface;
+}
+
+void Graphics::Shutdown() {
+  device.reset();
+  visible.clear();
+  stats = {};
+  Night::amount = 0;
+}
+
+void Graphics::UpdateVisibility() {
+  const Shot shot = Shot::OfScreen();
+  visible = Renderer::UpdateVisibility(shot.view, shot.layers);
+}
+
+void Graphics::DrawFrame() {
+  Render(Shot::OfScreen(), visible, [](Gpu& gpu, const DrawList& list) {
+    gpu.DrawToWindow(list);
+    device->offscreen ? gpu.Finish() : device->surface.Present();
+  });
+}
+
+Texture Graphics::Screenshot() {
+  const Shot shot = Shot::OfScreen();
+  return Texture(RenderToBitmap(shot, Renderer::FindInView(shot.view, shot.layers)));
+}
+
+Texture Graphics::Photograph(const Camera& camera, int width, int height) {
+  const Shot shot(&camera, width, height);
+  std::vector<Handle<Renderer>> renderers = Renderer::FindInView(shot.view, shot.layers);
+  std::erase_if(renderers, [](const Handle<Renderer>& renderer) { return renderer->overlay; });
+  return Texture(RenderToBitmap(shot, renderers));
+}
+
+const FrameStats& Graphics::Stats() { return stats; }
+float Graphics::Overdraw() { return device ? device->list.Overdraw() : 0; }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/roster.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+Roster<Renderer> renderers;
+
+}  // namespace
+
+void Renderer::OnEnable() { renderers.Add(this); }
+
+void Renderer::OnDisable() {
+  renderers.Remove(this);
+  if (Enabled()) _visible = false;
+  SetVisible(false);
+}
+
+Affine Renderer::ToWorld() const { return Affine::From(object.GetNode().WorldMatrix()); }
+
+std::vector<Handle<Renderer>> Renderer::FindInView(Rect view, std::uint32_t layers) {
+  std::vector<Handle<Renderer>> found;
+  renderers.ForEach([&](Renderer& renderer) {
+    if (renderer.IsInView(view, layers)) found.emplace_back(&renderer);
+  });
+  return found;
+}
+
+std::vector<Handle<Renderer>> Renderer::UpdateVisibility(Rect view, std::uint32_t layers) {
+  std::vector<Handle<Renderer>> found;
+  renderers.ForEach([&](Renderer& renderer) {
+    const bool visible = renderer.IsInView(view, layers);
+    if (visible) found.emplace_back(&renderer);
+    renderer.SetVisible(visible);
+  });
+  return found;
+}
+
+bool Renderer::IsInView(Rect view, std::uint32_t layers) const {
+  return overlay || (Bounds().Overlaps(view) && (layers >> object.GetNode().layer & 1));
+}
+
+void Renderer::SetVisible(bool visible) {
+  if (_visible == visible) return;
+  _visible = visible;
+  SendToComponents(object, visible ? &Component::OnBecameVisible : &Component::OnBecameInvisible);
+}
+
+}  // namespace engine

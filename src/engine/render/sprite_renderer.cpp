@@ -1,0 +1,64 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "engine/render/batch.h"
+
+namespace engine {
+namespace {
+
+void DrawGradient(Batch& batch, Rect rect, const Material& material) {
+  const std::vector<Shader::Band>& bands = material.GetShader().bands;
+  Mesh mesh;
+  const auto addRow = [&](float height, const Shader::Band& band) {
+    const float y = glm::mix(rect.min.y, rect.max.y, height);
+    mesh.vertices.insert(mesh.vertices.end(), {{rect.min.x, y}, {rect.max.x, y}});
+    mesh.colors.insert(mesh.colors.end(), 2, material.GetColor(band.property));
+  };
+  addRow(0, bands.front());
+  for (const Shader::Band& band : bands) addRow(band.height, band);
+  addRow(1, bands.back());
+  mesh.AddGridTriangles(0, static_cast<int>(mesh.vertices.size()) / 2, 2);
+  batch.DrawMesh(mesh);
+}
+
+void DrawTiles(Batch& batch, Rect rect, const Sprite& sprite) {
+  constexpr float kRoundingError = 1e-4f;
+  const Rect canvas = sprite.Canvas();
+  const glm::ivec2 count(glm::ceil(rect.Size() / canvas.Size() - kRoundingError));
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      const Vec2 min = rect.min + Vec2(x, y) * canvas.Size();
+      const Vec2 max = glm::min(rect.min + Vec2(x + 1, y + 1) * canvas.Size(), rect.max);
+      batch.DrawPiece(sprite, {canvas.min, canvas.min + max - min}, {min, max}, Color::White());
+    }
+  }
+}
+
+}  // namespace
+
+Rect SpriteRenderer::UnflippedBounds() const {
+  if (drawMode == SpriteDrawMode::Simple || !sprite) return sprite.Bounds();
+  const Rect canvas = sprite.Canvas();
+  const Vec2 min = canvas.min / canvas.Size() * size;
+  return {min, min + size};
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+  return flipX || flipY ? Flip().Apply(UnflippedBounds()) : UnflippedBounds();
+}
+
+Affine SpriteRenderer::Flip() const { return {.x = {flipX ? -1 : 1, 0}, .y = {0, flipY ? -1 : 1}}; }
+
+void SpriteRenderer::Draw(Batch& batch) {
+  if (!sprite) return;
+  if (flipX || flipY) batch.transform = batch.transform * Flip();
+  if (!material.GetShader().bands.empty()) return DrawGradient(batch, UnflippedBounds(), material);
+  switch (drawMode) {
+    case SpriteDrawMode::Simple: return batch.DrawSprite(sprite, Color::White());
+    case SpriteDrawMode::Sliced: return batch.DrawSliced(sprite, UnflippedBounds(), 1, Color::White());
+    case SpriteDrawMode::Tiled: return DrawTiles(batch, UnflippedBounds(), sprite);
+  }
+}
+
+}  // namespace engine
