@@ -1,0 +1,110 @@
+#include "persistence/prefs.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/platform/platform.h"
+#include "engine/platform/scratch_folder.h"
+#include "persistence/binmsg/bin_msg.h"
+#include "support/log_watch.h"
+
+namespace boats {
+namespace {
+
+using engine::Bytes;
+using engine::ReadWholeFile;
+
+class PrefsTest : public testing::Test {
+ protected:
+  PrefsTest() { engine::Platform::UseDataFolder(folder.Path() / "not-yet-made"); }
+
+  engine::ScratchFolder folder;
+};
+
+TEST_F(PrefsTest, SetWritesTheWholeFileAtOnceAndOtherChangesWaitForSave) {
+  Prefs::Data store = Prefs::Load("a", false);
+  EXPECT_TRUE(store.Set("a", true));
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "not-yet-made/prefs-a.txt"), Bytes({0, 0, 0, 0, 0, 0, 0xC1, 0x21, 0x61, 1}));
+  EXPECT_FALSE(Prefs::Load("a", true).HasKey("a"));
+
+  store.DeleteAll();
+  EXPECT_TRUE(Prefs::Load("a", false).HasKey("a"));
+  store.Save();
+  EXPECT_FALSE(Prefs::Load("a", false).HasKey("a"));
+  store.DeleteAll();
+  store.DeleteKey("a");
+  EXPECT_FALSE(store.dirty);
+
+  Prefs::Set("rated", true);
+  EXPECT_FALSE(Prefs::Read("defaults", false));
+  Prefs::Save(false);
+  EXPECT_TRUE(Prefs::Load("defaults", false).Get("rated", false));
+}
+
+TEST_F(PrefsTest, ATypedReadTakesOnlyItsExactType) {
+  Prefs::Data store = Prefs::Load("", false);
+  store.Set("flag", true);
+  store.Set("long", std::int64_t{5});
+  EXPECT_EQ(store.Get("flag", 7), 7);
+  EXPECT_EQ(store.Get("long", 7), 7);
+  EXPECT_EQ(store.Get<int>("absent"), std::nullopt);
+  EXPECT_THROW(store.Get<int>("flag"), PrefsCastError);
+  EXPECT_FALSE(std::filesystem::exists(engine::Platform::persistentDataPath));
+}
+
+TEST_F(PrefsTest, ABadFileGivesAnEmptyStoreThatTheNextSaveReplaces) {
+  Bytes cut = BinMsg::Encode(Table{{"a", 1}, {"b", "text"}});
+  cut.pop_back();
+  for (const Bytes& bytes : {Bytes(), cut, BinMsg::Encode(Value(5)), Bytes(100000, 0x81)}) {
+    Prefs::Write("a", bytes, false);
+    Prefs::Data store = Prefs::Load("a", false);
+    EXPECT_TRUE(store.GetData().empty());
+    store.Set("a", 2);
+    EXPECT_EQ(Prefs::Load("a", false).Get("a", 0), 2);
+  }
+}
+
+TEST_F(PrefsTest, AFailedWriteIsReportedAndLeavesTheOldFileWholeAndTheStoreDirty) {
+  Prefs::Data store = Prefs::Load("a", false);
+  store.Set("old", 1);
+  const auto oldBytes = Prefs::Read("a", false);
+
+  // To the writer, this limit is a disk that fills up midway.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit small = {1000, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  const LogWatch log;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = store.Set("new", std::string(2000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(Prefs::Read("a", false), oldBytes);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(Prefs::Load("a", false).HasKey("new"));
+}
+
+TEST_F(PrefsTest, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
+  const Bytes versions[] = {Bytes(300000, 1), Bytes(200000, 2)};
+  Prefs::Write("a", versions[0], false);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    for (unsigned turn = 1; writer == 0; ++turn) Prefs::Write("a", versions[turn % 2], false);
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + 137 * round));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const auto found = Prefs::Read("a", false);
+    ASSERT_TRUE(found == versions[0] || found == versions[1]) << round;
+  }
+}
+
+}  // namespace
+}  // namespace boats

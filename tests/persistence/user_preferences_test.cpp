@@ -1,0 +1,181 @@
+#include "persistence/user_preferences.h"
+
+#include <gmock/gmock.h>
+
+#include "analytics/analytics_manager.h"
+#include "analytics/vorna_analytics.h"
+#include "engine/platform/platform.h"
+#include "support/analytics_queue.h"
+#include "support/stage.h"
+
+namespace boats {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class UserPreferencesTest : public testing::Test {
+ protected:
+  UserPreferencesTest() { Platform::UseDataFolder(_folder.Path()); }
+  ~UserPreferencesTest() override {
+    stage.reset();
+    Platform::version = _realVersion;
+    WallClock::frozenAt.reset();
+  }
+
+  // Ends the run, and starts the next with an empty queue. The preferences do not exist yet.
+  void Start(const std::string& version = "1.0", const std::string& scene = "Map") {
+    stage.reset();
+    Prefs::Remove("user-prefs-sync", false);
+    Platform::version = version;
+    stage.emplace(AppConfig{.scenes = {{scene, [] {}}}, .dataFolder = _folder.Path()});
+    stage->Frames();
+    const Object analytics = Object::Create("Analytics");
+    analytics.Add<AnalyticsManager>()->enableAnalytics = true;
+    analytics.Add<VornaAnalytics>()->enableAnalytics = true;
+  }
+
+  Handle<UserPreferences> Launch(const std::string& version = "1.0", const std::string& scene = "Map") {
+    Start(version, scene);
+    return UserPreferences::Instance();
+  }
+
+  const ScratchFolder _folder;
+  const std::string _realVersion = Platform::version;
+  std::optional<Stage> stage;
+};
+
+TEST_F(UserPreferencesTest, AnInstallALaterRunAndAnUpdateEachSendTheirEvents) {
+  // A Wednesday in a year that began on a Monday.
+  WallClock::frozenAt = std::chrono::sys_days(std::chrono::year(2024) / 3 / 13) + 11h;
+  EXPECT_FALSE(Launch()->IsOldUser());
+  ASSERT_THAT(QueuedEventNames(),
+              ElementsAre("app_install", "cohort", "Start_Version", "launch_first_time", "start_session"));
+  EXPECT_TRUE(QueuedEvents()[1]["params"] ==
+              Table({{"cohort_day", 73}, {"cohort_month", 3}, {"cohort_week", 11}, {"index", 2}}));
+
+  EXPECT_EQ(Launch()->Session(), 2);
+  EXPECT_THAT(QueuedEventNames(), ElementsAre("start_session"));
+
+  const auto updated = Launch("1.2.10");
+  ASSERT_THAT(QueuedEventNames(), ElementsAre("Current_Version", "start_session"));
+  const Table record = QueuedEvents()[0];
+  EXPECT_TRUE(record["params"] == Table({{"min_version", "1.0"}, {"version", "1.2.10"}, {"index", 1}}));
+  EXPECT_TRUE(record["session"] == 3);
+  EXPECT_TRUE(record["all_app_versions"] == "1.0, 1.2.10");
+  EXPECT_TRUE(updated->IsOldUser());
+  EXPECT_TRUE(updated->AppAllVersionsLessThan("1.1"));
+  EXPECT_FALSE(updated->AppAllVersionsLessThan("1.0"));
+}
+
+TEST_F(UserPreferencesTest, SessionsFromBeforeVersionsWereTrackedMakeAnOldUser) {
+  Prefs::Save("user-prefs", Table{{"app-session", 4}}, false);
+  EXPECT_EQ(Launch()->MinAppVersion(), "old_version");
+}
+
+TEST_F(UserPreferencesTest, TheFirstEventMayBeWhatCreatesThePreferences) {
+  Start();
+  AnalyticsManager::Send("early");
+  EXPECT_THAT(QueuedEventNames(),
+              ElementsAre("app_install", "cohort", "Start_Version", "launch_first_time", "start_session", "early"));
+  EXPECT_EQ(FindComponents<UserPreferences>().size(), 1u);
+  EXPECT_EQ(UserPreferences::Instance()->object.Name(), "UserPreferences (Singleton)");
+}
+
+TEST_F(UserPreferencesTest, OnlyABreakOfMoreThanAMinuteStartsANewSession) {
+  WallClock::frozenAt = WallClock::Now();
+  const auto preferences = Launch();
+  for (const auto& [pause, session] : {std::pair(60s, 1), std::pair(61s, 2)}) {
+    preferences->SetEnabled(false);
+    *WallClock::frozenAt += pause;
+    preferences->SetEnabled(true);
+    EXPECT_EQ(preferences->Session(), session);
+  }
+}
+
+TEST_F(UserPreferencesTest, ARestartKeepsEverythingButTheGarage) {
+  auto preferences = Launch();
+  preferences->SetEarnedStickersAmout(3);
+  preferences->SetIsRated(true);
+  preferences->SetGarageName(GarageNameEnum::GarageSuperHero);
+  preferences->AddUserProperty("k", 3);
+  preferences->SetUserProperty("k", 4);
+  preferences->AddUserProperty("event", 5);
+  EXPECT_EQ(preferences->GarageName(), GarageNameEnum::GarageSuperHero);
+
+  preferences = Launch();
+  EXPECT_EQ(preferences->EarnedStickersAmout(), 3);
+  EXPECT_TRUE(Prefs::Load("defaults", false).Get("is_rated", false));
+  EXPECT_EQ(preferences->GarageName(), GarageNameEnum::None);
+  EXPECT_THAT(preferences->UserOptionalProperty_Keys(), ElementsAre("k", "event"));
+  ASSERT_THAT(QueuedEventNames(), ElementsAre("start_session"));
+  EXPECT_TRUE(QueuedEvents()[0]["k"] == 4);
+}
+
+TEST_F(UserPreferencesTest, TutorialStepsAreSentOncePerInstallAndTheLastCompletesIt) {
+  const auto first = Launch();
+  for (const char* step : {"tut_main_menu_tap_button", "tut_outdoor_taponopenedboat", "tut_Map_tapon_location",
+                           "tut_start_road", "tut_City_completeroad"}) {
+    first->TutorialSendEvent(step);
+  }
+  const auto second = Launch();
+  for (const char* step : {"tut_start_road", "tut_City_completefinal", "tut_City_completefinal"})
+    second->TutorialSendEvent(step);
+  second->Tutorial_Start_Game("crane");
+  EXPECT_THAT(QueuedEventNames(),
+              ElementsAre("start_session", "tut_City_completefinal", "tut_complete", "tut_start_game"));
+}
+
+TEST_F(UserPreferencesTest, RoadProgressIsSentInTensOfPercent) {
+  const auto preferences = Launch("1.0", "Boats");
+  preferences->currentBoat = "Tug";
+  for (const auto& [x, part] :
+       {std::pair(-300.f, 0), {107.9f, 0}, {108.f, 10}, {500.f, 50}, {939.9f, 90}, {940.f, 100}}) {
+    preferences->map_Progress_positionX = x;
+    preferences->SendMapProgress();
+    EXPECT_TRUE(ParamOf(QueuedEvents().back(), "part") == part) << x;
+    EXPECT_EQ(preferences->map_Progress_positionX, 0);
+  }
+}
+
+TEST_F(UserPreferencesTest, QuittingNamesTheGarageAndTheProgressOnlyOnTheRoad) {
+  Launch();
+  for (const bool onRoad : {true, false}) {
+    const auto preferences = Launch("1.0", onRoad ? "Boats" : "Map");
+    preferences->currentBoat = "Tug";
+    preferences->SetGarageName(GarageNameEnum::GaragePirate);
+    stage.reset();
+    const std::vector<std::string> names = QueuedEventNames();
+    EXPECT_EQ(names[1], onRoad ? "road_progress" : "quit_app");
+    EXPECT_EQ(names.back(), "quit_app");
+    EXPECT_TRUE(ParamOf(QueuedEvents().back(), "garage") == (onRoad ? Value("GaragePirate") : Value()));
+  }
+}
+
+TEST_F(UserPreferencesTest, StoredValuesOfAnyTypeNeverStopTheStart) {
+  Launch()->AddUserProperty("k", 1);
+  VornaAnalytics::Instance->GetDeviceID();
+  const Table usual = Prefs::Load("user-prefs", false).GetData();
+  const Value strangers[] = {Value(),
+                             true,
+                             2147483647,
+                             -5,
+                             1.5,
+                             "text",
+                             Table{{"a", 1}},
+                             ValueArray{{}, {1, 2, 3}},
+                             ValueArray{{ValueType::Text}, {Value()}}};
+  for (const Value& stranger : strangers) {
+    stage.reset();
+    Table stored;
+    for (const TableEntry& entry : usual) stored.Set(entry.key, stranger);
+    Prefs::Save("user-prefs", stored, false);
+
+    EXPECT_EQ(Launch()->LastAppVersion(), "1.0");
+    EXPECT_EQ(QueuedEventNames().back(), "start_session");
+    EXPECT_NE(VornaAnalytics::Instance->GetDeviceID(), "");
+  }
+}
+
+}  // namespace
+}  // namespace boats
