@@ -1,5 +1,6 @@
 #include "engine/app/app.h"
 
+#include "engine/animation/animator.h"
 #include "engine/app/window.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,7 @@ App::~App() {
   TellEveryone(&Component::OnQuit);
   Lifecycle::DestroyEverything();
   Audio::Close();
+  TweenClock::Reset();
   Scenes::Reset();
   Graphics::Shutdown();
 }
@@ -76,6 +79,8 @@ void App::StepFrame(float seconds) {
 
   Routines::RunFrame();
   DelayedCalls::Run();
+  TweenClock::RunFrame();
+  Animator::RunFrame();
 
   Lifecycle::RunLateFrames();
   ParticleSystem::UpdateAll(Time::Delta());
@@ -89,6 +94,7 @@ void App::StepFrame(float seconds) {
 
 void App::StepPhysics() {
   Lifecycle::RunPhysicsSteps();
+  TweenClock::RunPhysicsStep();
 
   Routines::RunPhysicsStep();
 }
