@@ -1,0 +1,58 @@
+#pragma once
+
+#include <limits>
+
+#include "ride/cargo/loose_object.h"
+#include "shell/behaviours/r_trigger.h"
+
+namespace boats {
+
+class CollectibleObjectPosition;
+
+// A toy or a food: it can be carried, and tapped or dropped into the boat.
+class ObjectDrag : public LooseObject, public ITriggerReenter {
+ public:
+  ObjectDrag() : LooseObject(3) {}
+
+  bool _isDropingWithBoatChase = false;
+  bool _isEatable = false;
+  bool canDropToBoat = true;
+  // How a shelf holds it; an infinite rotation leaves that to the shelf.
+  Vec3 _onShelfOffset{0};
+  float _onShelfRotation = std::numeric_limits<float>::infinity();
+  Event<> _onClick;
+
+  bool eating = false;
+  bool isDestroyed = false;
+  bool isUnderTornado = false;
+  bool isDroppedToBoat = false;
+  Vec3 droppedBoatLocalPosition{0};
+  // From the object towards where the finger pulls it.
+  Vec2 tartgetDir{0};
+
+  void OnCreate() override;
+
+  void OnTouchBegan(Vec3 point, int touchId) override;
+  void OnTouchMoved(Vec3 point, int touchId) override;
+  void OnClick() override;
+  bool CanReenterTrigger() const override { return _canReenterTrigger; }
+  void SetCanReenterTrigger(bool value) override { _canReenterTrigger = value; }
+
+  bool IsEating() const { return eating; }
+  bool IsEatable() const { return _isEatable; }
+
+  // To `value` times its own size in the world, under whatever parent it has now.
+  void SetScale(float value, float duration, Action action = {});
+  void SetVisible(bool value);
+  void SetOnIslandOff();
+  void SetOnBoat(bool value);
+
+ private:
+  void ComeForwardOnIsland();
+
+  Handle<CollectibleObjectPosition> _collectibleObject;
+  Vec3 _scale{1};
+  bool _canReenterTrigger = false;
+};
+
+}  // namespace boats
