@@ -1,5 +1,6 @@
 #include "content/sound/sounds.h"
 
+#include "shell/sound/music_player.h"
 #include "shell/sound/sounds_player.h"
 
 namespace boats {
@@ -30,6 +31,10 @@ void AddSoundManagers(Object managers) {
   const Object effects = managers.AddChild("SoundsPlayer");
   effects.Add<AudioSource>();
   effects.Add<SoundsPlayer>();
+
+  const Object music = managers.AddChild("MusicPlayer");
+  music.Add<AudioSource>();
+  music.Add<MusicPlayer>()->musicSongs = AudioClip::FindAll({"music/sea", "music/breeze"});
 }
 
 }  // namespace boats

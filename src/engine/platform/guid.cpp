@@ -1,18 +1,18 @@
 #include "engine/platform/guid.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <random>
 
 namespace engine {
 
 std::string NewGuid() {
-  constexpr char kDigits[] = "0123456789abcdef";
-  std::random_device entropy;
-  std::string guid = "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx";
-  for (char& digit : guid) {
-    if (digit == 'x') digit = kDigits[entropy() % 16];
-    if (digit == 'v') digit = kDigits[8 + entropy() % 4];  // The variant: binary 10xx.
-  }
-  return guid;
+  static std::random_device entropy;
+  const std::array<unsigned, 4> bits = {entropy(), entropy(), entropy(), entropy()};
+  // Version 4, and the variant that begins with binary 10.
+  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits[0], bits[1] >> 16, bits[1] & 0xFFF,
+                     0x8000 | bits[2] >> 18, bits[2] & 0xFFFF, bits[3]);
 }
 
 }  // namespace engine
