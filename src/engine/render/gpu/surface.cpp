@@ -4,6 +4,13 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver holds memory until the process ends; once unloaded, that would read as leaks. D-Bus does leak.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace engine {
 namespace {
 

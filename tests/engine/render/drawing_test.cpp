@@ -1,0 +1,192 @@
+#include "engine/render/batch.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "studio.h"
+
+namespace boats {
+namespace {
+
+using Drawing = Studio;
+
+// Green over the screen's left half, clipped to its lower half.
+class Curtain : public Renderer {
+ public:
+  Curtain() { overlay = true; }
+  Rect LocalBounds() const override { return {}; }
+  void Draw(Batch& batch) override {
+    batch.PushClip({{0, 0}, {800, 300}});
+    batch.DrawRect({{0, 0}, {400, 600}}, kGreen);
+    batch.PopClip();
+  }
+};
+
+class Lookout : public Component {
+ public:
+  void OnBecameVisible() override { heard += "+"; }
+  void OnBecameInvisible() override { heard += "-"; }
+  std::string heard;
+};
+
+Object MakeGroup(int order, Object parent = {}) {
+  const Object group = parent ? parent.AddChild("Group") : Object::Create("Group");
+  group.Add<SortingGroup>()->sortingOrder = order;
+  return group;
+}
+
+TEST_F(Drawing, GoesByOrderThenDepthThenAge) {
+  const auto red = AddSquare(kRed);
+  const auto green = AddSquare(kGreen);
+  EXPECT_THAT(ColorAt({}), LooksLike(kGreen));
+  green->object.SetPosition(Vec3(0, 0, 1));
+  EXPECT_THAT(ColorAt({}), LooksLike(kRed));
+  red->sortingOrder = -1;
+  EXPECT_THAT(ColorAt({}), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, NestedGroupsAreDrawnAsOne) {
+  const Object outer = MakeGroup(0);
+  const Object inner = MakeGroup(-1, outer);
+  AddSquare(kRed, 100, inner);
+  AddSquare(kGreen, 50, outer);
+  const auto loose = AddSquare(kBlue, 1);
+  EXPECT_THAT(ColorAt({}), LooksLike(kBlue));
+  loose->sortingOrder = -1;
+  EXPECT_THAT(ColorAt({}), LooksLike(kGreen));
+  inner.Get<SortingGroup>()->SetEnabled(false);
+  EXPECT_THAT(ColorAt({}), LooksLike(kRed));
+}
+
+TEST_F(Drawing, FlipsAndHalfTurnsMirrorAboutThePivot) {
+  const auto square = AddSquare(kRed);
+  square->sprite = square->sprite.WithPivot({0, 0.5f});
+  EXPECT_THAT(ColorAt({0.5f, 0}), LooksLike(kRed));
+  square->object.SetEuler({0, 180, 0});
+  EXPECT_THAT(ColorAt({-0.5f, 0}), LooksLike(kRed));
+  EXPECT_THAT(ColorAt({0.5f, 0}), LooksLike(Color::Black()));
+  square->flipX = true;
+  EXPECT_THAT(ColorAt({0.5f, 0}), LooksLike(kRed));
+  EXPECT_NEAR(square->Bounds().max.x, 1, 1e-4);
+}
+
+TEST_F(Drawing, BlendsAddsAndSharesMaterials) {
+  AddSquare(kRed);
+  const auto top = AddSquare(kBlue.WithAlpha(0.5f), 1);
+  EXPECT_THAT(ColorAt({}), LooksLike(Color{0.5f, 0, 0.5f}));
+  top->additive = true;
+  EXPECT_THAT(ColorAt({}), LooksLike(Color{1, 0, 0.5f}));
+  const Material shared = Material::Create();
+  top->material = shared;
+  shared.SetColor(Color::Clear());
+  EXPECT_THAT(ColorAt({}), LooksLike(kRed));
+}
+
+TEST_F(Drawing, NightTintsSceneryAndActorsButNotTheSky) {
+  const Material sky = Material::Create("Gradient");
+  sky.SetColor("_Color", kRed);
+  sky.SetColor("_Color2", kBlue);
+  AddGradient({}, sky, {8, 4}, -1);
+  const Object boat = Object::Create("Boat");
+  SetNightTint(boat, NightTint::Actor);
+  AddSquare(Color::White(), 0, {}, {-2, 0});
+  AddSquare(Color::White(), 0, boat);
+  AddSquare(Color::White(), 0, boat, {2, 0})->night = NightTint::None;
+  Night::amount = 1;
+
+  EXPECT_THAT(ColorAt({-2, 0}), LooksLike(Color{0.74f, 0.72f, 0.92f}));
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(Color{0.95f, 0.93f, 0.99f}));
+  EXPECT_THAT(ColorAt({2, 0}), LooksLike(Color::White()));
+  EXPECT_THAT(ColorAt({0, 1}), LooksLike(Color{0.25f, 0, 0.75f}));
+}
+
+TEST_F(Drawing, LinesKeepTheirWidthRoundCornersAndRepeatedPoints) {
+  const auto line = Object::Create("Line", {50, 50}).Add<LineRenderer>();
+  line->points = {{-2, 0}, {0, 0}, {0, 0}, {0, 2}};
+  line->SetWidth(0.4f);
+  line->SetColor(kRed);
+  for (const Sprite& picture : {Sprite(), Sprite::Square()}) {
+    line->sprite = picture;
+    for (const Vec2& inside : {Vec2(-1, 0.17f), Vec2(0.17f, 1), Vec2(0.15f, -0.15f)}) {
+      EXPECT_THAT(ColorAt(inside), LooksLike(kRed));
+    }
+    EXPECT_THAT(ColorAt({-1, 0.23f}), LooksLike(Color::Black()));
+  }
+}
+
+TEST_F(Drawing, AMeshShowsItsMaterialsTextureAsLastApplied) {
+  const Texture texture = Texture::Create(100, 100);
+  texture.SetPixels(0, 0, 100, 50, std::vector(5000, Color32::From(kRed)));
+  const auto quad = Object::Create("Quad").Add<MeshRenderer>();
+  quad->mesh.vertices = quad->mesh.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  quad->mesh.triangles = {0, 1, 2, 0, 2, 3};
+  quad->material = Material(Shader{.name = "Paint", .textureProperty = "_PaintTex"});
+  quad->material.SetTexture("_PaintTex", texture);
+  EXPECT_THAT(ColorAt({0.5f, 0.25f}), LooksLike(kRed));
+  EXPECT_THAT(ColorAt({0.5f, 0.75f}), LooksLike(Color::Black()));
+
+  texture.SetPixels(std::vector(10000, Color32::From(kGreen.WithAlpha(0.5f))));
+  texture.Apply();
+  EXPECT_THAT(ColorAt({0.5f, 0.75f}), LooksLike(Color{0, 0.5f, 0}));
+}
+
+TEST_F(Drawing, OverlaysCoverTheWorldButStayOutOfPhotographs) {
+  Object::Create("Curtain", {99, 99}).Add<Curtain>()->sortingOrder = -5;
+  AddSquare(kRed, 5);
+  AddSquare(kBlue, 5, {}, {5, 0});
+  EXPECT_THAT(ColorAt({-0.25f, -0.25f}), LooksLike(kGreen));
+  EXPECT_THAT(ColorAt({-0.25f, 0.25f}), LooksLike(kRed));
+
+  const Texture wide = camera->RenderToTexture(120, 60);
+  EXPECT_EQ(wide.GetPixel(58, 28), Color32::From(kRed));
+  EXPECT_EQ(wide.GetPixel(110, 30), Color32::From(kBlue));
+  EXPECT_EQ(wide.GetPixel(5, 5), Color32::From(Color::Black()));
+}
+
+TEST_F(Drawing, VisibilityIsReportedWithoutDrawing) {
+  const auto square = AddSquare(kRed, 0, {}, {4.6f, 0});
+  const auto lookout = square->object.Add<Lookout>();
+  stage.Frames();
+  EXPECT_EQ(lookout->heard, "");
+  camera->object.SetPosition(Vec2(0.2f, 0));
+  stage.Frames(2);
+  EXPECT_EQ(lookout->heard, "+");
+  camera->cullingMask = ~1u;
+  stage.Frames(2);
+  EXPECT_EQ(lookout->heard, "+-");
+  EXPECT_EQ(Graphics::Stats().atlasPages, 0);
+}
+
+TEST_F(Drawing, CountsOnlyThePixelsOnTheScreenAndBatchesUnlikePictures) {
+  AddSquare(kRed)->object.SetLocalScale(100.f);
+  AddSquare(kRed, 0, {}, {4, 0})->object.SetLocalScale(8.f);
+  stage.Frames();
+  Graphics::DrawFrame();
+  EXPECT_NEAR(Graphics::Overdraw(), 1.5f, 0.01f);
+  MakeRig({}, "heroes/panda");
+  Graphics::Screenshot();
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, TheAtlasGrowsOnlyWhenOneFrameNeedsIt) {
+  constexpr int kSide = 1500;  // One to a page.
+  const std::array colors = {kRed, kGreen, kBlue};
+  std::vector<Object> posters;
+  for (const Color color : colors) {
+    const Texture texture = Texture::Create(kSide, kSide);
+    texture.SetPixels(std::vector(kSide * kSide, Color32::From(color)));
+    const auto poster = AddSquare(Color::White(), 0, {}, {10 * posters.size(), 0});
+    poster->sprite = Sprite::Create(texture, {{0, 0}, {kSide, kSide}}, {0.5f, 0.5f}, kSide);
+    posters.push_back(poster->object);
+  }
+  for (const int i : {0, 1, 2, 0}) {
+    camera->object.SetPosition(posters[i].Position2D());
+    EXPECT_THAT(ColorAt(posters[i].Position2D()), LooksLike(colors[i]));
+  }
+  EXPECT_EQ(Graphics::Stats().atlasPages, 2);
+
+  for (const int i : {1, 2}) posters[i].SetPosition(Vec2(i, 0));
+  for (const int i : {0, 1, 2}) EXPECT_THAT(ColorAt({i, 0}), LooksLike(colors[i]));
+  EXPECT_EQ(Graphics::Stats().atlasPages, 3);
+}
+
+}  // namespace
+}  // namespace boats
