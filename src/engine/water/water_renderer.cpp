@@ -1,0 +1,64 @@
+#include "engine/water/water_renderer.h"
+
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+namespace {
+
+constexpr float kColumnWidth = 0.25f;
+constexpr float kHighestWave = 1.5f;
+constexpr float kWidestPhoto = 2;  // A photograph may be wider than a narrow window.
+
+}  // namespace
+
+Rect WaterRenderer::LocalBounds() const {
+  if (!water || stops.empty()) return {};
+  return {object.ToLocal(Vec2(water->left, water->Level() - stops.back().depth - kHighestWave)),
+          object.ToLocal(Vec2(water->right, water->Level() + kHighestWave))};
+}
+
+void WaterRenderer::Draw(Batch& batch) {
+  const auto camera = Camera::Main();
+  if (!water || !camera || stops.size() < 2) return;
+  batch.transform = {};
+  const Rect view = camera->View(std::max(camera->Aspect(), kWidestPhoto));
+  const float from = std::max(std::floor(view.min.x / kColumnWidth) * kColumnWidth, water->left);
+  const int columns = static_cast<int>((std::min(view.max.x + kColumnWidth, water->right) - from) / kColumnWidth) + 1;
+  if (columns < 2) return;
+
+  // Tall thin triangles are slow to draw, so the columns end at the first level stop and whole quads go on from there.
+  const auto level = std::ranges::find_if(stops, [](const Stop& stop) { return stop.depth > kWavyDepth; });
+  const size_t wavyStops = std::min<size_t>(level - stops.begin() + 1, stops.size());
+  _mesh.Clear();
+  AddWavyPart(from, columns, wavyStops, 1.25f * batch.PixelSize());
+  const float to = from + static_cast<float>(columns - 1) * kColumnWidth;
+  for (size_t i = wavyStops; i < stops.size(); ++i) {
+    const Stop &upper = stops[i - 1], &lower = stops[i];
+    const float top = water->Level() - upper.depth, bottom = water->Level() - lower.depth;
+    _mesh.AddQuad({from, top}, {to, top}, {to, bottom}, {from, bottom}, Lerp(upper.day, upper.night, Night::amount),
+                  Lerp(lower.day, lower.night, Night::amount));
+  }
+  batch.DrawMesh(_mesh);
+}
+
+void WaterRenderer::AddWavyPart(float from, int columns, size_t stopCount, float feather) {
+  std::vector<Stop> rows(stops.begin(), stops.begin() + stopCount);
+  const auto faded = [](Stop stop, float shift) {
+    return Stop{stop.depth + shift, stop.day.WithAlpha(0), stop.night.WithAlpha(0)};
+  };
+  rows.insert(rows.begin(), faded(rows.front(), -feather));
+  if (rows.back().depth <= kWavyDepth) rows.push_back(faded(rows.back(), feather));
+
+  for (int column = 0; column < columns; ++column) {
+    const float x = from + static_cast<float>(column) * kColumnWidth;
+    const float surface = water->HeightAt(x).value_or(water->Level());
+    for (const Stop& row : rows) {
+      _mesh.vertices.emplace_back(x, (row.depth > kWavyDepth ? water->Level() : surface) - row.depth);
+      _mesh.colors.push_back(Lerp(row.day, row.night, Night::amount));
+    }
+  }
+  _mesh.AddGridTriangles(0, columns, static_cast<int>(rows.size()));
+}
+
+}  // namespace engine
