@@ -1,5 +1,7 @@
 #include "common/extended_methods.h"
 
+#include "engine/physics/physics.h"
+
 namespace boats {
 inline namespace ExtendedMethods {
 namespace {
@@ -30,6 +32,8 @@ void SetLocalPositionZ(Object object, float z) { object.SetLocalPosition(WithZ(o
 void SetLocalPositionXY(Object object, Vec2 position) { object.SetLocalPosition(position); }
 void SetAngleZ(Object object, float z) { object.SetAngle(z); }
 
+void SetVelocityX(Handle<Rigidbody> body, float x) { body->velocity.x = x; }
+
 bool isNearlyEqual(float value, float number, float epsilon) {
   return number - epsilon <= value && value <= number + epsilon;
 }
@@ -45,6 +49,10 @@ void RemoveAllBehaviours(Object object) {
   for (const auto& component : object.GetAllInChildren<Component>()) {
     if (component && IsGameBehaviour(*component)) component->DestroyNow();
   }
+}
+
+void DisableAllColliders2D(Object object) {
+  for (const Handle<Collider>& collider : object.GetAllInChildren<Collider>()) collider->SetEnabled(false);
 }
 
 void DestroyChildrenByName(Object object, const std::vector<std::string>& names) {

@@ -8,6 +8,7 @@
 #include "engine/input/screen.h"
 #include "engine/net/http.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/delayed_calls.h"
@@ -52,6 +53,7 @@ App::~App() {
   Audio::Close();
   TweenClock::Reset();
   Scenes::Reset();
+  Physics::Reset();
   Graphics::Shutdown();
 }
 
@@ -74,6 +76,7 @@ void App::StepFrame(float seconds) {
   Lifecycle::RunFirstFrames();
 
   while (Time::BeginPhysicsStep()) StepPhysics();
+  Physics::Interpolate(Time::PhysicsBlend());
 
   Lifecycle::RunFrames();
 
@@ -93,9 +96,11 @@ void App::StepFrame(float seconds) {
 }
 
 void App::StepPhysics() {
+  Physics::BeginStep();
   Lifecycle::RunPhysicsSteps();
   TweenClock::RunPhysicsStep();
 
+  Physics::Step(Time::kPhysicsStep);
   Routines::RunPhysicsStep();
 }
 

@@ -36,6 +36,12 @@ void Rigidbody::Stop() {
 
 bool Rigidbody::IsSleeping() const { return !_link || (!_link->Solver().IsAwake() && velocity == Vec2(0)); }
 
+float Rigidbody::Inertia() const {
+  if (!_link || freezeRotation) return 0;
+  const b2Body& solver = _link->Solver();
+  return std::max(solver.GetInertia() - solver.GetMass() * solver.GetLocalCenter().LengthSquared(), 0.f);
+}
+
 Vec2 Rigidbody::Position() const {
   if (!_link) return object.Position2D();
   _link->AdoptMoves();

@@ -43,6 +43,8 @@ class Rigidbody : public Component {
   void SetKinematic(bool kinematic) { type = kinematic ? BodyType::Kinematic : BodyType::Dynamic; }
   void Stop();
   bool IsSleeping() const;
+  // About the centre of mass, as of the last step; 0 while it cannot turn.
+  float Inertia() const;
 
   // The simulated pose, which is up to a step ahead of the drawn one.
   Vec2 Position() const;

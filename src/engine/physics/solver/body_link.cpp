@@ -99,7 +99,8 @@ void BodyLink::AddLoad(Vec2 force, float torque) {
 }
 
 Vec2 BodyLink::WorldCenterOfMass() const {
-  return _present.position + Rotated(_body.centerOfMass.value_or(FromSolver(_solver->GetLocalCenter())), _present.angle);
+  return _present.position +
+         Rotated(_body.centerOfMass.value_or(FromSolver(_solver->GetLocalCenter())), _present.angle);
 }
 
 void BodyLink::BeginStep() {
@@ -155,15 +156,14 @@ void BodyLink::PushMotion() {
 
 // The solver forgets a given mass whenever the shapes, the type or the frozen rotation change.
 void BodyLink::PushMass() {
-  const MassSettings wanted{std::max(_body.mass, kLeastMass), _body.inertia, _body.centerOfMass};
-  if (!_massStale && wanted == _mass) return;
-  _mass = wanted;
+  if (std::exchange(_shapesChanged, false)) _unitMass = UnitMassOf(*_solver);
+  const float mass = std::max(_body.mass, kLeastMass);
+  const b2Vec2 center = _body.centerOfMass ? ToSolver(*_body.centerOfMass) : _unitMass.center;
+  const float inertia = std::max(_body.inertia.value_or(_unitMass.I * mass), kLeastInertiaPerMass * mass);
+  const b2MassData data{mass, center, inertia + mass * center.LengthSquared()};
+  if (!_massStale && data.mass == _mass.mass && data.center == _mass.center && data.I == _mass.I) return;
+  _mass = data;
   _massStale = false;
-
-  const b2MassData unit = UnitMassOf(*_solver);
-  const b2Vec2 center = wanted.center ? ToSolver(*wanted.center) : unit.center;
-  const float inertia = std::max(wanted.inertia.value_or(unit.I * wanted.mass), kLeastInertiaPerMass * wanted.mass);
-  const b2MassData data{wanted.mass, center, inertia + wanted.mass * center.LengthSquared()};
   _solver->SetMassData(&data);
 }
 

@@ -28,7 +28,7 @@ class BodyLink {
   void Steer(Pose pose);
   void AddLoad(Vec2 force, float torque);
   Vec2 WorldCenterOfMass() const;
-  void ShapesChanged() { _massStale = true; }
+  void ShapesChanged() { _shapesChanged = _massStale = true; }
 
   b2Body& Solver() const { return *_solver; }
   // Of the last step.
@@ -37,13 +37,6 @@ class BodyLink {
   Vec2 VelocityBefore() const { return _velocityBefore; }
 
  private:
-  struct MassSettings {
-    float mass = 0;
-    std::optional<float> inertia;
-    std::optional<Vec2> center;
-    bool operator==(const MassSettings&) const = default;
-  };
-
   void PushKind();
   void PushMass();
   void PushRail();
@@ -62,7 +55,9 @@ class BodyLink {
   Vec2 _lastStepEnd{0};
   int _steeredSteps = 0;
 
-  MassSettings _mass;
+  b2MassData _unitMass{};
+  b2MassData _mass{};
+  bool _shapesChanged = true;
   bool _massStale = true;
   Vec2 _force{0};
   float _torque = 0;
