@@ -15,6 +15,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -78,6 +79,7 @@ void App::StepFrame(float seconds) {
   while (Time::BeginPhysicsStep()) StepPhysics();
   Physics::Interpolate(Time::PhysicsBlend());
 
+  EventSystem::RunFrame();
   Lifecycle::RunFrames();
 
   Routines::RunFrame();

@@ -57,6 +57,11 @@ std::string Device::GraphicsName() {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+float Device::ScreenDpi() {
+  float dpi = 0;
+  return SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+}
+
 NetworkReachability Device::Reachability() {
   if (forcedReachability) return *forcedReachability;
   ifaddrs* links = nullptr;

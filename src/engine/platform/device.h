@@ -14,6 +14,8 @@ struct Device {
   static std::string OperatingSystem();
   static int MemoryMegabytes();
   static std::string GraphicsName();
+  // 0 when unknown.
+  static float ScreenDpi();
   // OpenGL ES has no way to ask, so this is 0, for unknown.
   static int GraphicsMemoryMegabytes() { return 0; }
 

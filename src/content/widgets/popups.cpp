@@ -1,0 +1,95 @@
+#include "content/widgets/popups.h"
+
+#include "engine/ui/layout_group.h"
+
+namespace boats {
+namespace {
+
+constexpr Color kDimming = Color::Hex(0x252C5E, 0.62f);
+constexpr Color kQuestionColor = Color::Hex(0x14969A);
+constexpr float kCornerInset = 50;
+
+Object AddRow(Object board, Vec2 position, float spacing) {
+  const Object row = AddRect(board, "Row", Vec2(0), position)->object;
+  row.Add<LayoutGroup>()->spacing = spacing;
+  return row;
+}
+
+void HideOnClick(Handle<Button> button, Handle<BasePopup> popup) {
+  button->onClick.Add(popup, [popup] { popup->Hide(); });
+}
+
+void AddAnswer(Handle<ParentGateNumbers> gate, Object row) {
+  const auto tile = AddImage(row, "popups/tile", {0, 0}, 1.1f);
+  tile->object.SetName(fmt::format("Answer{}", gate->_answersText.size()));
+  const auto text = AddText(tile->object, "Number", 136, {240, 200}, {0, 14});
+  gate->_answersText.push_back(text);
+  MakeButton(tile)->onClick.Add(gate, &ParentGateNumbers::CheckAnswer, text);
+}
+
+}  // namespace
+
+void DressPopup(Handle<BasePopup> popup, Vec2 size) {
+  popup->object.SetActive(false);
+  popup->popupSound = AudioClip::Find("ui/swish");
+
+  const auto fade = AddFill(popup->object, "Fade", kDimming);
+  fade->raycastTarget = true;
+  fade->object.Add<Button>()->squashes = false;
+  popup->fadeScreen = fade->object.Add<CanvasGroup>();
+
+  popup->content = AddRect(popup->object, "Board", size);
+  const auto board = popup->content->object.Add<Image>();
+  board->sprite = Sprite::Find("popups/panel");
+  board->sliced = true;
+  board->raycastTarget = true;
+  const Object ring = AddImage(board->object, "popups/life_ring")->object;
+  ring.Get<RectTransform>()->Place(Anchor::kTopLeft, {kCornerInset, -kCornerInset});
+}
+
+Handle<Button> AddCloseButton(Handle<BasePopup> popup) {
+  const auto button = AddRoundButton(popup->content->object, "CloseButton", ButtonPicture::Cross, 210);
+  button->object.Get<RectTransform>()->Place(Anchor::kTopRight, Vec2(-kCornerInset));
+  return button;
+}
+
+Handle<Button> FadeButton(Handle<BasePopup> popup) { return popup->fadeScreen->object.Get<Button>(); }
+
+Handle<ParentGateNumbers> AddParentGate(Object popups) {
+  const auto gate = AddPopup<ParentGateNumbers>(popups, "ParentGate", {1200, 940});
+  const Object board = gate->content->object;
+  AddCaption(board, "parent_gate_title", {800, 120}, {0, 320});
+  gate->_questionText = AddText(board, "Question", 230, {1000, 300}, {0, 110});
+  gate->_questionText->color = kQuestionColor;
+  const Object row = AddRow(board, {0, -210}, 60);
+  for (int i = 0; i < ParentGateNumbers::_answersCount; ++i) AddAnswer(gate, row);
+  AddCloseButton(gate)->onClick.Add(gate, &ParentGateNumbers::HideFromClose);
+  FadeButton(gate)->onClick.Add(gate, &ParentGateNumbers::HideFromFade);
+  return gate;
+}
+
+Handle<BasePopup> AddConnectionAlert(Object popups) {
+  const auto alert = AddPopup<BasePopup>(popups, "ConnectionAlert", {1200, 900});
+  const Object board = alert->content->object;
+  AddImage(board, "popups/offline", {0, 140}, 1.2f);
+  AddCaption(board, "no_connection", {1020, 120}, {0, -190});
+  const auto ok = AddRoundButton(board, "OkButton", ButtonPicture::Tick, 260);
+  ok->object.Get<RectTransform>()->Place(Anchor::kBottom, {0, 30});
+  HideOnClick(ok, alert);
+  HideOnClick(FadeButton(alert), alert);
+  return alert;
+}
+
+Handle<ExitPopup> AddExitPopup(Object popups) {
+  const auto popup = AddPopup<ExitPopup>(popups, "ExitPopup", {1200, 940});
+  const Object board = popup->content->object;
+  AddImage(board, "popups/goodbye", {0, 150}, 1.25f);
+  AddCaption(board, "exit_question", {1020, 120}, {0, -190});
+  const Object row = AddRow(board, {0, -440}, 200);
+  HideOnClick(AddRoundButton(row, "StayButton", ButtonPicture::Cross, 270), popup);
+  AddRoundButton(row, "QuitButton", ButtonPicture::Tick, 270)->onClick.Add(popup, &ExitPopup::Quit);
+  HideOnClick(FadeButton(popup), popup);
+  return popup;
+}
+
+}  // namespace boats

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+
+namespace engine {
+
+// Lines up the active children of its object at their own sizes, from the left or from the top.
+class LayoutGroup : public Component, public Layout {
+ public:
+  Axis axis = Axis::Horizontal;
+  float spacing = 0;
+  Vec2 alignment = Anchor::kCenter;
+  bool fitContent = false;  // Its own rectangle takes the length of the line.
+
+  void ApplyLayout() override;
+};
+
+}  // namespace engine
