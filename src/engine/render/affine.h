@@ -18,7 +18,9 @@ struct Affine {
   Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
   // The upright box round the result.
   Rect Apply(Rect rect) const {
-    return Rect::Around(Apply(rect.Center()), glm::abs(x * rect.Width()) + glm::abs(y * rect.Height()));
+    const Vec2 size(std::abs(x.x * rect.Width()) + std::abs(y.x * rect.Height()),
+                    std::abs(x.y * rect.Width()) + std::abs(y.y * rect.Height()));
+    return Rect::Around(Apply(rect.Center()), size);
   }
   // The vector that ApplyToVector turns into this one; zero when the transform is flat.
   Vec2 UndoForVector(Vec2 vector) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/batch.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,16 @@ Rect SpriteRenderer::UnflippedBounds() const {
   const Rect canvas = sprite.Canvas();
   const Vec2 min = canvas.min / canvas.Size() * size;
   return {min, min + size};
+}
+
+Rect SpriteRenderer::Bounds() const {
+  if (drawMode != SpriteDrawMode::Simple) return Renderer::Bounds();
+  const std::uint32_t poseVersion = object.GetNode().PoseVersion();
+  if (poseVersion != _measured.poseVersion || sprite != _measured.sprite || flipX != _measured.flipX ||
+      flipY != _measured.flipY) {
+    _measured = {sprite, poseVersion, flipX, flipY, Renderer::Bounds()};
+  }
+  return _measured.bounds;
 }
 
 Rect SpriteRenderer::LocalBounds() const {

@@ -13,6 +13,7 @@ enum class SpriteDrawMode {
 
 class SpriteRenderer : public Renderer {
  public:
+  Rect Bounds() const override;
   Rect LocalBounds() const override;
   void Draw(Batch& batch) override;
 
@@ -25,6 +26,16 @@ class SpriteRenderer : public Renderer {
  private:
   Rect UnflippedBounds() const;
   Affine Flip() const;
+
+  // Most of a road stands still, and culling asks for all of its bounds in every frame.
+  struct Measured {
+    Sprite sprite;
+    std::uint32_t poseVersion = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Rect bounds;
+  };
+  mutable Measured _measured;
 };
 
 }  // namespace engine
