@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/physics/layer_mask.h"
+
+// Object layers. Fingers see colliders on every layer but the default one, so zones, walls and the seabed never get in
+// their way: whatever is dragged or tapped through the world-touch routes needs SetLayer on its collider's object.
+namespace boats::Layers {
+
+inline constexpr int kDefault = 0;
+inline constexpr int kTouchable = 1;
+
+inline constexpr engine::LayerMask kTouchMask = ~engine::MaskOf(kDefault);
+
+}  // namespace boats::Layers

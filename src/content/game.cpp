@@ -1,0 +1,30 @@
+#include "content/game.h"
+
+#include "common/constants_boat.h"
+#include "common/ndebug.h"
+#include "common/settings.h"
+#include "content/catalogue.h"
+#include "content/start/start_scene.h"
+#include "shell/startup/app_setup.h"
+
+namespace boats {
+namespace {
+
+// The back key climbs this list: Start, MainMenu, OutDoor, Map, Boats. The others follow in any order.
+std::vector<SceneRecipe> BuildList() {
+  return {
+      {"Start", BuildStartScene},
+  };
+}
+
+}  // namespace
+
+AppConfig WithGame(AppConfig config) {
+  NDebug::debugMode = Settings::Current().debug;
+  EngineAnalyticsDisabler::OnRuntimeMethodBeforeSceneLoad();
+  RegisterTemplates();
+  config.scenes = BuildList();
+  return config;
+}
+
+}  // namespace boats
