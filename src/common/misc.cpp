@@ -7,6 +7,7 @@
 
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/device.h"
+#include "engine/text/localization.h"
 
 namespace boats::Misc {
 
@@ -36,6 +37,12 @@ Color32 HexToColor(std::string_view hex) {
 
 int UnixTime(WallClock::TimePoint date) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+}
+
+std::string GetDaysString(int days, int size) {
+  const char* term = days == 1 ? "days_1" : days >= 2 && days <= 4 ? "days_234" : "days_4";
+  const std::string number = size > 0 ? fmt::format("<size={}>{}</size>", size, days) : std::to_string(days);
+  return fmt::format(fmt::runtime(Localization::Translate(term)), number);
 }
 
 int GetSDKInt() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/prelude.h"
+#include "engine/ui/button.h"
 
 // Searches over an object's tree. Each accepts a missing object, and finds nothing in it.
 namespace boats::SceneObjectEx {
@@ -54,6 +55,11 @@ Handle<T> GetComponentInHeirarchy(Object object) {
   if (!object) return {};
   const Handle<T> below = object.GetInChildren<T>();
   return below ? below : object.GetInParent<T>();
+}
+
+// The first button that is active and enabled.
+inline Handle<Button> FindSelectable(Object object) {
+  return FindRecursive<Button>(object, [](Button& button) { return button.ActiveAndEnabled(); });
 }
 
 inline int GetChildCount(Object object) { return object ? object.ChildCount() : 0; }

@@ -3,6 +3,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "common/misc.h"
+#include "engine/text/localization.h"
 #include "persistence/json.h"
 
 namespace boats {
@@ -30,7 +31,7 @@ void UserPreferences::SetServerSyncTime(int value) {
   prefs().Set("server_time", value);
 }
 
-std::string UserPreferences::Language() { return "en"; }
+std::string UserPreferences::Language() { return Localization::LanguageCode(); }
 
 void UserPreferences::SetLanguage(const std::string&) { onLanguageChange.Raise(); }
 

@@ -24,6 +24,12 @@ TEST(Misc, ReadsAndWritesHexadecimalColours) {
   for (const char* bad : {"", "12345", "12345g", "#123456"}) EXPECT_THROW(Misc::HexToColor(bad), std::invalid_argument);
 }
 
+TEST(Misc, NamesANumberOfDays) {
+  EXPECT_EQ(Misc::GetDaysString(1, 0), "1 day");
+  EXPECT_EQ(Misc::GetDaysString(3, 0), "3 days");
+  EXPECT_EQ(Misc::GetDaysString(21, 40), "<size=40>21</size> days");
+}
+
 TEST(NDebug, WritesALinePerArgumentOnlyInDebugMode) {
   const LogWatch log;
   NDebug::LogError("hidden");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/assets.h"
@@ -56,12 +57,18 @@ const std::string& Cell(std::string_view term) {
   return kNothing;
 }
 
+std::optional<size_t> ColumnOf(std::string_view code) {
+  const Row codes = Localization::LanguageCodes();
+  const auto found = std::ranges::find(codes, code.substr(0, code.find_first_of("-_.")));
+  return found == codes.end() ? std::nullopt : std::optional<size_t>(found - codes.begin());
+}
+
 }  // namespace
 
+bool Localization::HasLanguage(std::string_view code) { return ColumnOf(code).has_value(); }
+
 void Localization::SetLanguage(std::string_view code) {
-  const Row codes = LanguageCodes();
-  const auto found = std::ranges::find(codes, code.substr(0, code.find_first_of("-_.")));
-  const size_t column = found == codes.end() ? kEnglish : found - codes.begin();
+  const size_t column = ColumnOf(code).value_or(kEnglish);
   if (column == currentColumn) return;
   currentColumn = column;
   onLanguageChanged.Raise();

@@ -15,6 +15,7 @@ class Localization {
 
   // Takes a code or a locale name ("he", "ja_JP.UTF-8"). A language that the table lacks means English.
   static void SetLanguage(std::string_view code);
+  static bool HasLanguage(std::string_view code);
   static const std::string& LanguageCode();
   static const std::string& LanguageName();
   static bool IsRightToLeft();

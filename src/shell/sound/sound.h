@@ -5,7 +5,7 @@
 
 namespace boats {
 
-// Holds an object's effects and plays them through the scene's SoundsPlayer. What is missing is passed over.
+// Holds an object's effects and plays them through the SoundsPlayer. What is missing is passed over.
 class Sound : public Component {
  public:
   AudioClip clip;

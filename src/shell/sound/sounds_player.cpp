@@ -1,5 +1,8 @@
 #include "shell/sound/sounds_player.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/water/water.h"
+
 namespace boats {
 
 void SoundsPlayer::Play(AudioClip clip, float volume) {
@@ -19,10 +22,21 @@ Handle<AudioSource> SoundsPlayer::Source() {
   return _audioSource;
 }
 
-void SoundsPlayer::OnCreate() { instance = this; }
+void SoundsPlayer::OnEnable() {
+  ListenToWaters();
+  Scenes::onLoaded.Add(this, &SoundsPlayer::ListenToWaters);
+}
 
-void SoundsPlayer::OnEnable() {}
+void SoundsPlayer::OnDisable() {
+  Scenes::onLoaded.Remove(this, &SoundsPlayer::ListenToWaters);
+  for (const Handle<Water>& water : _waters) {
+    if (water) water->onSplashSound.Remove(this, &SoundsPlayer::PlaySoundOneShot);
+  }
+}
 
-void SoundsPlayer::OnDisable() {}
+void SoundsPlayer::ListenToWaters() {
+  _waters = FindComponents<Water>(Include::Inactive);
+  for (const Handle<Water>& water : _waters) water->onSplashSound.AddOnce(this, &SoundsPlayer::PlaySoundOneShot);
+}
 
 }  // namespace boats

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/sound/sounds.h"
+#include "engine/water/water.h"
+#include "shell/sound/loop_sound.h"
 #include "shell/sound/music_player.h"
 #include "shell/sound/sounds_player.h"
 #include "shell/sound/source_players.h"
@@ -24,9 +26,10 @@ class SoundTest : public testing::Test {
     managers.KeepAcrossLoads();
     const BuildScope scope;
     AddSoundManagers(managers);
+    thing.KeepAcrossLoads();
   }
 
-  Stage stage;
+  Stage stage{{.scenes = {{"Dry", [] {}}, {"Wet", [] { Object::Create("Sea").Add<Water>(); }}}}};
   const Object thing = Object::Create("Thing");
   const Plays pops{AudioClip::Find("ui/pop")};
   const Plays splashes{AudioClip::Find("water/splash")};
@@ -65,6 +68,17 @@ TEST_F(SoundTest, StoppingASoundCutsTheSharedSourceButNotOthers) {
   thing.Add<Sound>()->StopSoundClip();
   EXPECT_FALSE(SoundsPlayer::instance->object.Get<AudioSource>()->IsPlaying());
   EXPECT_TRUE(ownSource->IsPlaying());
+}
+
+TEST_F(SoundTest, TheWaterOfALaterSceneSplashesOnceWhileThePlayerIsOn) {
+  Scenes::Load("Wet");
+  Scenes::Load("Dry", LoadMode::Additive);
+  stage.Frames(3);
+  for (const bool enabled : {true, false, true}) {
+    SoundsPlayer::instance->SetEnabled(enabled);
+    FindComponent<Water>()->onSplashSound.Raise(splashes.clip, 1);
+  }
+  EXPECT_EQ(splashes(), 2);
 }
 
 TEST_F(SoundTest, ThePlaylistGoesRoundUntilItFadesOut) {
