@@ -1,7 +1,6 @@
 #include "ride/boat/boat_drag.h"
 
 #include "common/constants_boat.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/water/water.h"
 #include "ride/boat/boat_float.h"
@@ -12,6 +11,7 @@
 #include "ride/boat/joint_tuning.h"
 #include "ride/cargo/drop_to_boat.h"
 #include "ride/sea/pooling_water_bubbles.h"
+#include "shell/touch/world_touch.h"
 
 namespace boats {
 namespace {
@@ -24,8 +24,6 @@ float AngularCurve(float share) {
   const float t = Clamp01(share);
   return 2 * t * t - t * t * t;
 }
-
-Vec2 FingerInWorld(Vec2 point) { return Camera::Main()->ScreenToWorld(point); }
 
 }  // namespace
 
@@ -45,21 +43,21 @@ void BoatDrag::OnCreate() {
   dropsParticles = object.GetInChildren<BoatDropsParticles>(Include::Inactive);
 }
 
-void BoatDrag::OnTouchBegan(Vec2 point, int touchId) {
+void BoatDrag::OnTouchBegan(Vec3 point, int touchId) {
   if (!isTouchable || isDraging) return;
   _touchId = touchId;
-  _offset = object.Position2D() - FingerInWorld(point);
+  _offset = object.Position2D() - ScreenToWorld(point);
   isDraging = true;
   joint->SetEnabled(true);
   rigid->freezeRotation = true;
 }
 
-void BoatDrag::OnTouchMoved(Vec2 point, int touchId) {
+void BoatDrag::OnTouchMoved(Vec3 point, int touchId) {
   if (!isTouchable || touchId != _touchId) return;
-  joint->target = glm::mix(joint->target, FingerInWorld(point) + _offset, _speed);
+  joint->target = glm::mix(joint->target, ScreenToWorld(point) + _offset, _speed);
 }
 
-void BoatDrag::OnTouchEnded(Vec2, int touchId) {
+void BoatDrag::OnTouchEnded(Vec3, int touchId) {
   if (!isTouchable || touchId != _touchId) return;
   if (boatRotation) boatRotation->ResetMass();
   isDraging = false;

@@ -2,7 +2,7 @@
 
 #include "common/prelude.h"
 #include "engine/physics/physics.h"
-#include "shell/touch/touch_system.h"
+#include "shell/touch/drag_touchable.h"
 
 namespace engine {
 class SortingGroup;
@@ -59,11 +59,11 @@ class BoatDrag : public Component, public IDragTouchable {
   bool isUnderWater = false;
   bool onSand = false;
 
-  void OnTouchBegan(Vec2 point, int touchId) override;
-  void OnTouchMoved(Vec2 point, int touchId) override;
-  void OnTouchEnded(Vec2 point, int touchId) override;
+  void OnTouchBegan(Vec3 point, int touchId) override;
+  void OnTouchMoved(Vec3 point, int touchId) override;
+  void OnTouchEnded(Vec3 point, int touchId) override;
   void OnClick() override { _onClick.Raise(); }
-  bool IsEnabled() const override { return Enabled(); }
+  bool IsEnabled() override { return Enabled(); }
 
   void BoatInitialize(Vec3 garagePosition);
   void ResetRigidbody();

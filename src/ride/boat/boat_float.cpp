@@ -1,8 +1,8 @@
 #include "ride/boat/boat_float.h"
 
-#include "engine/render/camera.h"
 #include "ride/boat/boat_drag.h"
 #include "ride/boat/boat_sounds.h"
+#include "shell/touch/touch_target_dispatcher.h"
 
 namespace boats {
 namespace {
@@ -18,15 +18,17 @@ constexpr float kRippleVelocity = 1.2f;
 constexpr float kSplashHeight = 0.5f;
 constexpr float kSplashParticleSpeed = 5;
 
-bool BoatCanBePushed() { return BoatDrag::instance && BoatDrag::instance->isTouchable && !BoatDrag::instance->isDraging; }
+bool BoatCanBePushed() {
+  return BoatDrag::instance && BoatDrag::instance->isTouchable && !BoatDrag::instance->isDraging;
+}
 
 }  // namespace
 
-void BoatFloat::OnEnable() { TouchTargetDispatcher::AddTarget(this, kPushPriority, false); }
+void BoatFloat::OnEnable() { TouchTargetDispatcher::Register(this, kPushPriority); }
 
 // No end comes for a finger that is down now.
 void BoatFloat::OnDisable() {
-  TouchTargetDispatcher::RemoveTarget(this);
+  TouchTargetDispatcher::Unregister(this);
   Floating = false;
   Stay();
 }
@@ -64,7 +66,7 @@ void BoatFloat::UseCalcForce(Vec2 position) {
 }
 
 void BoatFloat::CalcForce(Vec2 touchPoint) {
-  const float distance = Camera::Main()->ScreenToWorld(touchPoint).x - BoatDrag::instance->object.Position().x;
+  const float distance = ScreenToWorld(touchPoint).x - BoatDrag::instance->object.Position().x;
   force = Clamp(distance / kFullPushDistance, -1, 1);
   if (!BoatDrag::instance->hasMotor) return;
   currentTouchPosition = std::abs(force);
@@ -102,11 +104,11 @@ void BoatFloat::CueMotor(float speed) {
   if (_touchLeftOrRight == -_movingDirection) Break();
 }
 
-void OnWaterClick::OnEnable() { TouchTargetDispatcher::AddTarget(this, kSplashPriority, false); }
-void OnWaterClick::OnDisable() { TouchTargetDispatcher::RemoveTarget(this); }
+void OnWaterClick::OnEnable() { TouchTargetDispatcher::Register(this, kSplashPriority); }
+void OnWaterClick::OnDisable() { TouchTargetDispatcher::Unregister(this); }
 
 void OnWaterClick::TouchClick(Vec2 position, int) {
-  const float x = Camera::Main()->ScreenToWorld(position).x;
+  const float x = ScreenToWorld(position).x;
   water->MakeWave(x, kRippleWidth, kRippleVelocity);
   water->PlayTapSplash({x, water->Level() + kSplashHeight}, kSplashParticleSpeed);
 }

@@ -2,7 +2,7 @@
 
 #include "common/prelude.h"
 #include "engine/water/water.h"
-#include "shell/touch/touch_target_dispatcher.h"
+#include "shell/touch/touch_target.h"
 
 namespace boats {
 
@@ -59,9 +59,6 @@ class OnWaterClick : public Component, public ITouchTarget {
   Handle<Water> water;
 
   bool TouchBegan(Vec2, int) override { return true; }
-  void TouchMoved(Vec2, int) override {}
-  void TouchEnded(Vec2, int) override {}
-  void TouchCanceled(Vec2, int) override {}
   void TouchClick(Vec2 position, int fingerId) override;
 
   void OnEnable() override;
