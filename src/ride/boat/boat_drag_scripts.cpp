@@ -27,7 +27,7 @@ void AllowEating(bool allowed) {
 }  // namespace
 
 void BoatDrag::Run(float toPos_x, float toPos_y, Action onComplete) {
-  UserPreferences::Instance().OnMove = true;
+  UserPreferences::Instance()->OnMove = true;
   instance = this;
   isBoatSelected = true;
   if (const auto line = object.GetInChildren<LineRenderer>()) line->SetEnabled(true);
@@ -50,7 +50,7 @@ Routine BoatDrag::TakeHeroAboard(Action onJump) {
   co_await Seconds(kHeroJumpSeconds);
   rigid->AddForceAtPosition(kHeroLandingForce, heroPosition.Position2D());
   AllowEating(true);
-  UserPreferences::Instance().OnMove = false;
+  UserPreferences::Instance()->OnMove = false;
   isTouchable = true;
 }
 
