@@ -33,7 +33,10 @@ void UserPreferences::SetServerSyncTime(int value) {
 
 std::string UserPreferences::Language() { return Localization::LanguageCode(); }
 
-void UserPreferences::SetLanguage(const std::string&) { onLanguageChange.Raise(); }
+void UserPreferences::SetLanguage(const std::string& code) {
+  if (Localization::HasLanguage(code)) Localization::SetLanguage(code);
+  onLanguageChange.Raise();
+}
 
 void UserPreferences::SetUserOptionalProperty_Keys(const std::vector<std::string>& keys) {
   prefs().Set("UserOptionalProperty_Keys", ValueArray::OfTexts(keys));

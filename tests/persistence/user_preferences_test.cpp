@@ -112,6 +112,14 @@ TEST_F(UserPreferencesTest, ARestartKeepsEverythingButTheGarage) {
   EXPECT_TRUE(QueuedEvents()[0]["k"] == 4);
 }
 
+TEST_F(UserPreferencesTest, ALanguageThatTheGameLacksChangesNothingButIsStillAnnounced) {
+  const auto preferences = Launch();
+  std::vector<std::string> announced;
+  preferences->onLanguageChange.Add(Unowned(), [&] { announced.push_back(preferences->Language()); });
+  for (const char* code : {"ja-JP", "fi", "en"}) preferences->SetLanguage(code);
+  EXPECT_THAT(announced, ElementsAre("ja", "ja", "en"));
+}
+
 TEST_F(UserPreferencesTest, TutorialStepsAreSentOncePerInstallAndTheLastCompletesIt) {
   const auto first = Launch();
   for (const char* step : {"tut_main_menu_tap_button", "tut_outdoor_taponopenedboat", "tut_Map_tapon_location",

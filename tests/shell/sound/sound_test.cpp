@@ -2,6 +2,7 @@
 
 #include "content/sound/sounds.h"
 #include "engine/water/water.h"
+#include "shell/scenes/scene_transition.h"
 #include "shell/sound/loop_sound.h"
 #include "shell/sound/music_player.h"
 #include "shell/sound/sounds_player.h"
@@ -79,6 +80,26 @@ TEST_F(SoundTest, TheWaterOfALaterSceneSplashesOnceWhileThePlayerIsOn) {
     FindComponent<Water>()->onSplashSound.Raise(splashes.clip, 1);
   }
   EXPECT_EQ(splashes(), 2);
+}
+
+TEST_F(SoundTest, AnEngineGlidesOnlyBetweenTheRidesLoadAndTheGarages) {
+  const auto source = AddLoop(thing, "boat/engine", 0);
+  const auto engine = thing.Add<LoopSound>();
+  engine->_source = source;
+  engine->_fastVolume = 1;
+  engine->FastMode();
+  stage.Wait(1);
+  EXPECT_EQ(source->volume, 0);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SceneTransition::onBoatsLoaded.Raise();
+    stage.Wait(1);
+    EXPECT_NEAR(source->volume, 1 - std::pow(0.98f, 50.f), 0.02f);
+    EXPECT_TRUE(source->IsPlaying());
+    SceneTransition::onMiniGameLoadStart.Raise();
+    stage.Wait(1);
+    EXPECT_FALSE(source->IsPlaying());
+  }
 }
 
 TEST_F(SoundTest, ThePlaylistGoesRoundUntilItFadesOut) {
