@@ -13,7 +13,8 @@ namespace boats {
 namespace {
 
 void AddDebugOverlays(Object managers) {
-  managers.Add<Statistics>();
+  const auto statistics = managers.Add<Statistics>();
+  statistics->Show_Stats = statistics->Show_FPS = statistics->Show_Tris = statistics->Show_Verts = true;
   managers.Add<FPSDisplayq>();
 }
 
