@@ -1,12 +1,14 @@
 #include "content/widgets/popups.h"
 
 #include "engine/ui/layout_group.h"
+#include "shell/menus/button_color.h"
 
 namespace boats {
 namespace {
 
 constexpr Color kDimming = Color::Hex(0x252C5E, 0.62f);
 constexpr Color kQuestionColor = Color::Hex(0x14969A);
+constexpr Color kPressedAnswerColor = Color::Hex(0xFFE88A);
 constexpr float kCornerInset = 50;
 
 Object AddRow(Object board, Vec2 position, float spacing) {
@@ -24,7 +26,14 @@ void AddAnswer(Handle<ParentGateNumbers> gate, Object row) {
   tile->object.SetName(fmt::format("Answer{}", gate->_answersText.size()));
   const auto text = AddText(tile->object, "Number", 136, {240, 200}, {0, 14});
   gate->_answersText.push_back(text);
-  MakeButton(tile)->onClick.Add(gate, &ParentGateNumbers::CheckAnswer, text);
+  const auto colors = tile->object.Add<ButtonColor>();
+  colors->coloredItems.emplace_back().text = text;
+  colors->coloredItems.back().pressedColor = kPressedAnswerColor;
+
+  const auto button = MakeButton(tile);
+  button->onPress.Add(colors, &ButtonColor::heightlightedColor);
+  button->onRelease.Add(colors, &ButtonColor::RestoreColor);
+  button->onClick.Add(gate, &ParentGateNumbers::CheckAnswer, text);
 }
 
 }  // namespace

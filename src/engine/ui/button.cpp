@@ -20,7 +20,9 @@ void Button::OnPointerDown(const PointerEvent&) {
   onPress.Raise();
 }
 
-void Button::OnPointerUp(const PointerEvent&) { _held = false; }
+void Button::OnPointerUp(const PointerEvent&) {
+  if (std::exchange(_held, false)) onRelease.Raise();
+}
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (interactable) onClick.Raise();
@@ -35,7 +37,7 @@ void Button::OnFrame() {
 }
 
 void Button::OnDisable() {
-  _held = false;
+  OnPointerUp({});
   _sincePress = -1;
   ShowSquash();
 }

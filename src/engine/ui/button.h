@@ -6,13 +6,15 @@
 
 namespace engine {
 
-// Takes the touches of the raycast targets on and below its object. It squashes as the finger lands and springs back as
-// it lifts, through RectTransform::drawScale, so the object's own scale stays free for tweens and animators.
+// Takes the touches of the raycast targets or colliders on and below its object. On a canvas it squashes as the finger
+// lands and springs back as it lifts, through RectTransform::drawScale, so the object's own scale stays free for tweens
+// and animators.
 class Button : public Component, public PointerHandler {
  public:
   bool interactable = true;
   bool squashes = true;
   Event<> onPress;
+  Event<> onRelease;  // However the press ends.
   Event<> onClick;
 
   void OnPointerDown(const PointerEvent& event) override;

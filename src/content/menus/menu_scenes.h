@@ -1,0 +1,9 @@
+#pragma once
+
+namespace boats {
+
+void BuildMainMenuScene();
+void BuildMapScene();
+void BuildTransitionScene();
+
+}  // namespace boats

@@ -1,0 +1,20 @@
+#include "shell/menus/parent_switcher.h"
+
+namespace boats {
+
+void ParentSwitcher::OnFirstFrame() { _initParent = obj.Parent(); }
+
+void ParentSwitcher::LeftSwipe() {
+  const bool isCentreGarage = newParent.Position().x == 0;
+  if (!isCentreGarage || obj.Parent() == newParent) return;
+  _lastPosition = obj.LocalPosition();
+  obj.SetParent(newParent);
+}
+
+void ParentSwitcher::RightSwipe() {
+  if (obj.Parent() == _initParent) return;
+  obj.SetParent(_initParent);
+  obj.SetLocalPosition(_lastPosition);
+}
+
+}  // namespace boats
