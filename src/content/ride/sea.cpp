@@ -139,7 +139,7 @@ Sea MakeSea() {
   push->maxVelocity = 17;
   push->accDuration = 0.5f;
 
-  const Rect inside{{World::kLeftEnd, World::kDeepestFloorY - 1}, {World::kRightEnd, World::kCeilingY}};
+  const Rect inside{{World::kLeftEnd, World::kBedrockY}, {World::kRightEnd, World::kCeilingY}};
   const Rect outside = inside.Grown(kWallThickness);
   sea.ceiling = AddWall(sea.root, "Ceiling", {{outside.min.x, inside.max.y}, outside.max});
   AddWall(sea.root, "Bedrock", {outside.min, {outside.max.x, inside.min.y}});
