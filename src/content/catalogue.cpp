@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
 #include "common/prelude.h"
+#include "content/heroes/heroes.h"
+#include "content/toys/toys.h"
 
 namespace boats {
 namespace {
@@ -13,6 +15,9 @@ namespace {
 
 void RegisterTemplates() {
   // One line for each theme.
+  AddAll("heroes", HeroTemplates());
+  AddAll("toys", AllToys());
+  AddAll("toys", RubberToys());
 }
 
 }  // namespace boats

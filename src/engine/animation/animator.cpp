@@ -149,8 +149,12 @@ void Animator::RaiseEvents(int layer, float from, float to) {
     float time = std::min(event.time, clip.length * 0.9999f);
     if (clip.loop && clip.length > 0) time += std::ceil((from - time) / clip.length) * clip.length;
     if (time < from || time >= to || _playheads[layer].changes != changes) continue;
-    if (const auto found = _events.find(event.name); found != _events.end()) found->second.Raise();
+    Raise(event.name);
   }
+}
+
+void Animator::Raise(std::string_view event) const {
+  if (const auto found = _events.find(event); found != _events.end()) found->second.Raise();
 }
 
 void Animator::TakeTransition(int layer) {

@@ -48,6 +48,8 @@ class Animator : public Component {
   void On(std::string event, Listener&&... listener) {
     _events[std::move(event)].Add(std::forward<Listener>(listener)...);
   }
+  // As if a clip had reached an event of that name.
+  void Raise(std::string_view event) const;
 
   float speed = 1;
   bool keepStateOnDisable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/prelude.h"
@@ -12,6 +13,9 @@ class ObjectDrag;
 // The boat's cargo zone. The cargo is a stack, of which only the top item shows.
 class DropToBoat : public RTrigger {
  public:
+  static constexpr float kDropSeconds = 0.5f;
+  static constexpr float kJumpPower = 2;
+
   // The launched boat's zone.
   static inline Handle<DropToBoat> Instance;
 
@@ -57,10 +61,17 @@ class DropToBoat : public RTrigger {
     float z = 0;
   };
 
-  bool CanDrop() const { return _activeProcessesCount == 0 && canDropInOrDropOut; }
+  // The top item's flight after the boat.
+  struct Chase {
+    float dropDuration;
+    float jumpPower;
+    float speed;
+  };
+
+  bool CanDrop() const { return _activeProcessesCount == 0 && !_chase && canDropInOrDropOut; }
   Handle<ObjectDrag> TakeEntered();
   void CheerHero();
-  Routine Chase(Handle<ObjectDrag> item, float dropDuration, float jumpPower);
+  void FlyAfterBoat();
   void Land(Handle<ObjectDrag> item, float dropDuration, float jumpPower);
   void PushBoatDown(Handle<ObjectDrag> item);
   void Hide(Handle<ObjectDrag> item);
@@ -75,6 +86,7 @@ class DropToBoat : public RTrigger {
   Handle<ObjectDrag> _dropped;
   float _droppedZ = 0;
   std::vector<Dropped> _lastDroppeds;
+  std::optional<Chase> _chase;
   float _boatInitMass = 0;
   int _activeProcessesCount = 0;
   int _randomIndexOfAnimations = 0;

@@ -28,7 +28,7 @@ class LooseObject : public Component, public IDragTouchable {
   void OnTouchMoved(Vec3 point, int touchId) override;
   void OnTouchEnded(Vec3 point, int touchId) override;
   void OnClick() override {}
-  bool IsEnabled() const override { return Enabled(); }
+  bool IsEnabled() override { return Enabled(); }
 
   bool IsTouching() const { return touching; }
   // An inactive one ignores the finger.

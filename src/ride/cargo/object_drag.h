@@ -12,6 +12,9 @@ class CollectibleObjectPosition;
 // A toy or a food: it can be carried, and tapped or dropped into the boat.
 class ObjectDrag : public LooseObject, public ITriggerReenter {
  public:
+  // The local z at which a finger finds it before the island behind it.
+  static constexpr float kBeforeIsland = -1;
+
   ObjectDrag() : LooseObject(3) {}
 
   bool _isDropingWithBoatChase = false;
@@ -35,8 +38,6 @@ class ObjectDrag : public LooseObject, public ITriggerReenter {
   void OnTouchBegan(Vec3 point, int touchId) override;
   void OnTouchMoved(Vec3 point, int touchId) override;
   void OnClick() override;
-  bool CanReenterTrigger() const override { return _canReenterTrigger; }
-  void SetCanReenterTrigger(bool value) override { _canReenterTrigger = value; }
 
   bool IsEating() const { return eating; }
   bool IsEatable() const { return _isEatable; }
@@ -52,7 +53,6 @@ class ObjectDrag : public LooseObject, public ITriggerReenter {
 
   Handle<CollectibleObjectPosition> _collectibleObject;
   Vec3 _scale{1};
-  bool _canReenterTrigger = false;
 };
 
 }  // namespace boats

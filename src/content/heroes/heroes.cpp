@@ -1,0 +1,143 @@
+#include "content/heroes/heroes.h"
+
+#include "content/heroes/hero_states.h"
+#include "content/heroes/hero_voice.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/rig.h"
+#include "ride/hero/hero.h"
+#include "ride/hero/hero_eat.h"
+#include "ride/hero/stalking_eyes.h"
+
+namespace boats {
+namespace {
+
+// The last also stands in where there is no garage.
+constexpr HeroSpec kHeroes[] = {
+    {GarageNameEnum::GarageTransformers, "HeroAxolotl", "heroes/axolotl", 1.19f},
+    {GarageNameEnum::GarageSuperHero, "HeroArmadillo", "heroes/armadillo", 0.89f},
+    {GarageNameEnum::GaragePirate, "HeroOtter", "heroes/otter", 1.1f},
+    {GarageNameEnum::GarageIndustrial, "HeroWalrus", "heroes/walrus", 0.75f},
+    {GarageNameEnum::GarageStandart, "HeroPanda", "heroes/panda", 1},
+};
+
+constexpr int kExtrasOrder = 100;
+// The hero holds its breath once the water is over its mouth.
+constexpr float kWaterLevel = -1.6f;
+constexpr Vec2 kMouthArea{0.8f, 0.7f};
+
+const HeroSpec& SpecOf(GarageNameEnum garage) {
+  const auto found = std::ranges::find(kHeroes, garage, &HeroSpec::garage);
+  return found == std::end(kHeroes) ? *std::rbegin(kHeroes) : *found;
+}
+
+// The features slide together to turn the head, and the pupils get a socket for the acts to move.
+void GatherFace(Object figure) {
+  const Object head = figure.Part("head");
+  const std::vector<Object> parts = head.Children();
+  const Object face = head.AddChild("Face");
+  for (const Object part : parts) {
+    if (part.Name() != "hat" && !part.Name().starts_with("ear-")) part.SetParent(face);
+  }
+  const Object pupils = figure.Part("pupils");
+  pupils.SetParent(pupils.Parent().AddChild("Gaze", pupils.LocalPosition()));
+}
+
+void AddExtras(Object figure) {
+  const auto add = [&](std::string part, Object holder) {
+    const Object extra = AddPart(figure, "heroes/extras#" + part, kExtrasOrder);
+    extra.SetParent(holder);
+    extra.SetActive(false);
+  };
+  add("cake", figure.Part("head"));
+  add("glasses", figure.Part("Face"));
+  for (const char* part : {"note", "heart", "sparkles", "drops", "bubbles", "puff"}) add(part, figure);
+}
+
+// `stand` is where the feet go: the root, or a child of it.
+Handle<Animator> AddFigure(Object root, Object stand, const HeroSpec& spec, int order) {
+  const Object figure = MakeRig(stand, spec.drawing);
+  figure.SetName("Figure");
+  GatherFace(figure);
+  AddExtras(figure);
+  root.Add<SortingGroup>()->sortingOrder = order;
+  SetNightTint(root, NightTint::Actor);
+  const auto animator = root.Add<Animator>(HeroStates());
+  animator->randomPhase = true;
+  AddHeroVoice(animator, spec.voicePitch);
+  return animator;
+}
+
+void AddMouth(Object root, Object stand, const HeroSpec& spec) {
+  const Object mouth = stand.AddChild("EatTrigger", ArtPoint(spec.drawing, "mouth"));
+  AddBoxTrigger(mouth, kMouthArea, {0, kMouthArea.y / 2});
+  mouth.Add<HeroEat>()->mouthPosition = root.AddChild("Mouth", root.ToLocal(mouth.Position2D()));
+}
+
+Object AddStarTrail(Object stand) {
+  const auto stars = AddParticles(stand, "particles/spark", {0, 0.8f}, -1);
+  stars->rateOverDistance = 4;
+  stars->shape = EmitterShape::Circle;
+  stars->startLifetime = {0.5f, 0.9f};
+  stars->startSpeed = {0.2f, 0.8f};
+  stars->startSize = {0.3f, 0.55f};
+  stars->spin = {-120, 120};
+  stars->object.SetActive(false);
+  return stars->object;
+}
+
+Object MakeHero(const HeroSpec& spec) {
+  const Object root = Object::Create(spec.name);
+  root.SetLocalScale(Vec2(Hero::kRootScale));
+  const Object stand = root.AddChild("Stand", {0, -Hero::kOriginHeight / Hero::kRootScale});
+  stand.SetLocalScale(Vec2(1 / Hero::kRootScale));
+  const auto animator = AddFigure(root, stand, spec, 0);
+  AddMouth(root, stand, spec);
+
+  const Object pupils = root.Part("pupils");
+  root.Add<HeroStalkingEyes>()->eyes = {{pupils.Parent(), pupils, pupils.Get<SpriteRenderer>()->sprite.Travel()}};
+
+  const auto hero = root.Add<Hero>();
+  hero->jumpToBoat = "JumpToBoat";
+  hero->no = "No";
+  hero->run = "Run";
+  hero->severeFright = "SevereFright";
+  hero->underWaterStart = "UnderWaterStart";
+  hero->eat = "Eats";
+  hero->LookToTheSide = "LookToTheSide";
+  hero->_waterLevel = kWaterLevel;
+  hero->heroTail = AddStarTrail(stand);
+  animator->On("ResetColoringTriggers", hero, &Hero::ResetColoringTriggerParameters);
+  return root;
+}
+
+}  // namespace
+
+std::span<const HeroSpec> AllHeroes() { return kHeroes; }
+
+Template HeroTemplate(GarageNameEnum garage) {
+  const HeroSpec spec = SpecOf(garage);
+  return {spec.name, [spec] { return MakeHero(spec); }};
+}
+
+std::vector<Template> HeroTemplates() {
+  std::vector<Template> templates;
+  for (const HeroSpec& spec : kHeroes) templates.push_back(HeroTemplate(spec.garage));
+  return templates;
+}
+
+Object MakeHeroFigure(GarageNameEnum garage, Object parent, int order) {
+  const BuildScope scope;
+  const HeroSpec& spec = SpecOf(garage);
+  const Object root = Object::Create(std::string(spec.name) + "Figure");
+  AddFigure(root, root, spec, order);
+  if (parent) root.SetParentKeepingLocal(parent);
+  return root;
+}
+
+Template HeroFigureTemplate(GarageNameEnum garage) {
+  return {std::string(SpecOf(garage).name) + "Figure", [garage] { return MakeHeroFigure(garage); }};
+}
+
+}  // namespace boats

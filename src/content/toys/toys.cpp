@@ -1,0 +1,193 @@
+#include "content/toys/toys.h"
+
+#include "common/constants_boat.h"
+#include "common/layers.h"
+#include "content/sound/sounds.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/render/rig.h"
+#include "ride/cargo/collectible_object_position.h"
+#include "ride/cargo/falling_object_animation.h"
+#include "ride/cargo/object_drag.h"
+#include "shell/camera/object_view.h"
+
+namespace boats {
+namespace {
+
+// Masses. A floater is so light that the throw out of the boat sends it well up.
+constexpr float kFloats = 0.13f;
+constexpr float kSinks = 1.5f;
+constexpr bool kFood = true;
+
+struct ToySpec {
+  const char* name;
+  std::string_view picture;
+  const char* sound;
+  float mass;
+  bool eatable = false;
+};
+
+constexpr ToySpec kToys[] = {
+    {"Apple", "apple", "toy/crunch", kFloats, kFood},
+    {"Banana", "banana", "water/plop", kFloats, kFood},
+    {"Watermelon", "watermelon", "water/plop", kFloats, kFood},
+    {"Doughnut", "doughnut", "ui/pop", kFloats, kFood},
+    {"IceCream", "ice-cream", "ui/pop_high", kFloats, kFood},
+    {"Cupcake", "cupcake", "ui/pop", kFloats, kFood},
+    {"Strawberry", "strawberry", "ui/pop_high", kFloats, kFood},
+    {"Carrot", "carrot", "toy/crunch", kFloats, kFood},
+    {"Cookie", "cookie", "toy/crunch", kFloats, kFood},
+    {"Lollipop", "lollipop", "toy/slide_up", kFloats, kFood},
+    {"Pineapple", "pineapple", "water/plop", kSinks, kFood},
+    {"Cheese", "cheese", "ui/pop_low", kSinks, kFood},
+    {"Duck", "duck", "toy/quack", kFloats},
+    {"BeachBall", "beach-ball", "toy/boing", kFloats},
+    {"LifeRing", "life-ring", "toy/boing_high", kFloats},
+    {"Teddy", "teddy", "toy/squeak", kFloats},
+    {"Rocket", "rocket", "toy/zoom", kFloats},
+    {"Drum", "drum", "toy/drum", kFloats},
+    {"Bottle", "bottle", "toy/clink", kFloats},
+    {"Egg", "egg", "toy/squeak", kFloats},
+    {"WizardHat", "wizard-hat", "jingle/magic", kFloats},
+    {"Anchor", "anchor", "toy/clink", kSinks},
+    {"Chest", "chest", "toy/twinkle", kSinks},
+    {"Crown", "crown", "toy/twinkle", kSinks},
+    {"Pearl", "pearl", "jingle/sparkle", kSinks},
+    {"Gem", "gem", "jingle/sparkle", kSinks},
+    {"Boot", "boot", "toy/knock", kSinks},
+    {"Robot", "robot", "toy/beep", kSinks},
+    {"Car", "car", "toy/honk", kSinks},
+    {"Starfish", "starfish", "toy/squeak", kSinks},
+};
+
+constexpr ToySpec kRubberToys[] = {
+    {"BigDuck", "big-duck", "toy/quack", kFloats},
+    {"BigBall", "big-ball", "toy/boing", kFloats},
+};
+
+// Wider than the toy, for small fingers.
+constexpr float kGrabRadius = 1;
+// Nearer than the boat, so that a finger on both takes the toy.
+constexpr float kDepth = -0.1f;
+// A keel that turns it the right way up.
+constexpr Vec2 kLowCentre{0, -0.25f};
+// Clear of the highest sand bank.
+constexpr float kSinkerStartDepth = 1.2f;
+
+std::shared_ptr<const StateMachine> ToyStates() {
+  static const auto machine = [] {
+    StateMachine states;
+    states.State("Rock", {.length = 2.6f,
+                          .loop = true,
+                          .tracks = {{"Picture", Property::Angle, Sine(5, 2.6f)},
+                                     {"Picture", Property::Y, Sine(0.04f, 2.6f, 0, 1, 0.25f)}}});
+    states.OneShot("Squash",
+                   {.length = 0.35f,
+                    .tracks = {{"Picture", Property::ScaleX, {{0, 1}, {0.08f, 1.25f}, {0.2f, 0.92f}, {0.35f, 1}}},
+                               {"Picture", Property::ScaleY, {{0, 1}, {0.08f, 0.8f}, {0.2f, 1.14f}, {0.35f, 1}}}}},
+                   "Touch");
+    return std::make_shared<const StateMachine>(std::move(states));
+  }();
+  return machine;
+}
+
+// The picture, the body and the answer to a touch.
+template <class Drag>
+Handle<Drag> MakeLoose(const ToySpec& spec) {
+  const Object toy = Object::Create(spec.name);
+  SetPositionZ(toy, kDepth);
+  toy.SetLayer(Layers::kLoose);
+  toy.Add<SortingGroup>()->sortingOrder = LooseObject::kLooseOrder;
+  SetNightTint(toy, NightTint::Actor);
+  const Object picture = AddSprite(toy, "toys/" + std::string(spec.picture));
+  picture.SetName("Picture");
+
+  const auto body = toy.Add<Rigidbody>();
+  body->mass = spec.mass;
+  body->centerOfMass = kLowCentre;
+  body->angularDrag = 2;
+  AddPolygon(toy, picture.Get<SpriteRenderer>()->sprite.Outline())->bounciness = 0.2f;
+
+  const auto view = CullChildren(toy, 0);
+  view->disableRigidbody2D = view->disableAnimator = true;
+
+  const auto animator = toy.Add<Animator>(ToyStates());
+  animator->randomPhase = true;
+  const auto drag = toy.Add<Drag>();
+  drag->_onDrag.Add(animator, &Animator::SetTrigger, "Touch");
+  drag->_onDrag.Add(AddSound(toy, spec.sound), &Sound::PlaySound);
+  return drag;
+}
+
+Object MakeToy(const ToySpec& spec) {
+  const auto drag = MakeLoose<ObjectDrag>(spec);
+  drag->_isEatable = spec.eatable;
+  drag->_isDropingWithBoatChase = spec.mass == kSinks;
+
+  const Object toy = drag->object;
+  toy.SetTag(ConstantsBoat::objectsDownTag);
+  // It passes the hull: the boat would plough the toys into a heap, and keep them from its own deck.
+  toy.Get<Collider>()->collidesWith = MaskOf(Layers::kDefault, Layers::kLoose);
+  toy.Add<CollectibleObjectPosition>()->_spawnY_Offset = kSinkerStartDepth;
+  const Object grabArea = toy.AddChild("GrabArea");
+  grabArea.SetLayer(Layers::kLoose);
+  AddCircleTrigger(grabArea, kGrabRadius);
+  return toy;
+}
+
+Template TemplateOf(const ToySpec& spec) {
+  return {spec.name, [spec] { return MakeToy(spec); }};
+}
+
+std::vector<Template> ToysThat(bool (*qualify)(const ToySpec&)) {
+  std::vector<Template> templates;
+  for (const ToySpec& spec : kToys) {
+    if (qualify(spec)) templates.push_back(TemplateOf(spec));
+  }
+  return templates;
+}
+
+}  // namespace
+
+std::vector<Template> AllToys() {
+  return ToysThat([](const ToySpec&) { return true; });
+}
+
+std::vector<Template> FloatingToys() {
+  return ToysThat([](const ToySpec& spec) { return spec.mass == kFloats; });
+}
+
+std::vector<Template> SinkingToys() {
+  return ToysThat([](const ToySpec& spec) { return spec.mass == kSinks; });
+}
+
+std::vector<Template> Foods() {
+  return ToysThat([](const ToySpec& spec) { return spec.eatable; });
+}
+
+Template ToyTemplate(std::string_view picture) {
+  const auto found = std::ranges::find(kToys, picture, &ToySpec::picture);
+  if (found == std::end(kToys)) throw std::out_of_range("there is no toy " + std::string(picture));
+  return TemplateOf(*found);
+}
+
+Template FallingToyTemplate(std::string_view picture) {
+  const Template plain = ToyTemplate(picture);
+  return {"Falling" + plain.name, [plain] {
+            const Object toy = plain.build();
+            const auto fall = toy.Add<FallingObjectAnimation>();
+            fall->isRotating = true;
+            fall->move_Ease = Ease::InSine;
+            return toy;
+          }};
+}
+
+std::vector<Template> RubberToys() {
+  std::vector<Template> templates;
+  for (const ToySpec& spec : kRubberToys) {
+    templates.push_back({spec.name, [spec] { return MakeLoose<RubberToyDrag>(spec)->object; }});
+  }
+  return templates;
+}
+
+}  // namespace boats

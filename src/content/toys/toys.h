@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/prelude.h"
+
+// Loose things, each with its origin in its middle. Place all of them at the surface: the heavy ones go down by
+// themselves.
+namespace boats {
+
+// Those that go into the boat (ObjectDrag). The lists overlap.
+std::vector<Template> AllToys();
+std::vector<Template> FloatingToys();
+std::vector<Template> SinkingToys();
+std::vector<Template> Foods();
+// By the name of its picture in assets/art/toys; throws for an unknown one.
+Template ToyTemplate(std::string_view picture);
+// The same toy, made to pop out of whatever it is put on and to tumble 6 to the left and 7 down.
+Template FallingToyTemplate(std::string_view picture);
+
+// Big inflatables that the boat bumps and a finger carries, but that are too big for the cargo.
+std::vector<Template> RubberToys();
+
+}  // namespace boats
