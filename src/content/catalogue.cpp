@@ -2,7 +2,6 @@
 
 #include "common/prelude.h"
 #include "content/heroes/heroes.h"
-#include "content/toys/toys.h"
 
 namespace boats {
 namespace {
@@ -16,8 +15,6 @@ namespace {
 void RegisterTemplates() {
   // One line for each theme.
   AddAll("heroes", HeroTemplates());
-  AddAll("toys", AllToys());
-  AddAll("toys", RubberToys());
 }
 
 }  // namespace boats
