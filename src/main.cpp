@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "content/game.h"
 #include "engine/core/assets.h"
+#include "engine/platform/device.h"
 #include "engine/platform/platform.h"
 #include "engine/text/localization.h"
 
@@ -31,7 +32,7 @@ void AddAddressOptions(CLI::App& app, Settings& settings) {
   add("--support-mail", settings.supportMail, BOATS_SUPPORT_MAIL, "ADDRESS", "Where the contact mail goes");
 }
 
-AppConfig ReadOptions(CLI::App& app, int argc, char** argv) {
+AppConfig ReadOptions(CLI::App& app, int argc, char** argv, std::string& language) {
   AppConfig config;
   app.set_version_flag("--version", "Boats " + Platform::version);
   app.add_option_function<std::string>(
@@ -39,8 +40,7 @@ AppConfig ReadOptions(CLI::App& app, int argc, char** argv) {
       ->type_name("WxH");
   app.add_flag("--fullscreen", config.fullscreen, "Fill the screen");
   app.add_option("--data-dir", config.dataFolder, "Where the game keeps its files")->type_name("DIR");
-  app.add_option_function<std::string>("--language", Localization::SetLanguage, "en, ar, he, ja or ko (the system's)")
-      ->type_name("CODE");
+  app.add_option("--language", language, "en, ar, he, ja or ko (the system's)")->type_name("CODE");
   app.add_flag("--debug", Settings::Current().debug, "Show the debug log and the frame statistics");
   AddAddressOptions(app, Settings::Current());
   app.parse(argc, argv);
@@ -66,8 +66,10 @@ int Fail(const std::exception& reason, int status) {
 int main(int argc, char** argv) {
   CLI::App options("A touch game for small children: pick a boat and sail from port to port.", "boats");
   try {
-    const AppConfig config = ReadOptions(options, argc, argv);
+    std::string language = Device::Language();
+    const AppConfig config = ReadOptions(options, argc, argv, language);
     CheckAssets();
+    Localization::SetLanguage(language);
     App(WithGame(config)).Run();
     return EXIT_SUCCESS;
   } catch (const CLI::Success& helpOrVersion) {

@@ -57,6 +57,11 @@ std::string Device::GraphicsName() {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+std::string Device::Language() {
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+  return locales && locales->language ? locales->language : "";
+}
+
 float Device::ScreenDpi() {
   float dpi = 0;
   return SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 ? dpi : 0;

@@ -14,6 +14,8 @@ struct Device {
   static std::string OperatingSystem();
   static int MemoryMegabytes();
   static std::string GraphicsName();
+  // The user's first language, as a code such as "ja"; empty when unknown.
+  static std::string Language();
   // 0 when unknown.
   static float ScreenDpi();
   // OpenGL ES has no way to ask, so this is 0, for unknown.

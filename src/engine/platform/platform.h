@@ -13,7 +13,7 @@ struct Platform {
   static constexpr int kNeverSleep = -1;
   static constexpr int kSystemSleepSetting = -2;
 
-  static inline std::string identifier = "com.vornasoft.boats";
+  static inline std::string identifier = "boats";
   static std::string version;
   static RuntimePlatform current;
   static inline int targetFrameRate = 60;

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/core/assets.h"
+#include "engine/platform/scratch_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+// The command runs in `folder`, with the game's program in $BOATS.
+Outcome Shell(const std::string& command, const std::filesystem::path& folder) {
+  setenv("BOATS", (engine::AssetsFolder().parent_path() / "boats").c_str(), 1);
+  setenv("FOLDER", folder.c_str(), 1);
+  FILE* pipe = popen(("cd \"$FOLDER\" && { " + command + "; } 2>&1").c_str(), "r");
+  std::string output;
+  for (int byte = fgetc(pipe); byte != EOF; byte = fgetc(pipe)) output += static_cast<char>(byte);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(CommandLine, WhatCannotStartGetsOneClearLine) {
+  const engine::ScratchFolder folder;
+  for (const auto& [command, reason] : {
+           std::pair{R"("$BOATS" --sails)", "--sails"},
+           {R"("$BOATS" --size 12x)", "WIDTHxHEIGHT"},
+           {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$BOATS" --data-dir data)", "display"},
+           {R"(cp "$BOATS" alone && ./alone --data-dir data)", "assets"},
+       }) {
+    const Outcome outcome = Shell(command, folder.Path());
+    EXPECT_GT(outcome.status, 0) << command;
+    EXPECT_THAT(outcome.output, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  }
+}
+
+TEST(CommandLine, TheGameStartsFromAnyFolderWithoutSoundAndQuitsOnSigterm) {
+  const engine::ScratchFolder folder;
+  const Outcome outcome = Shell(R"(
+      SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none "$BOATS" --data-dir data --size 320x240 & game=$!
+      while [ ! -e data/prefs-user-prefs.txt ] && kill -0 $game; do sleep 0.1; done
+      sleep 1; kill $game; wait $game)",
+                                folder.Path());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, testing::Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "))));
+}
+
+}  // namespace
