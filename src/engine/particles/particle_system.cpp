@@ -36,7 +36,8 @@ void ParticleSystem::UpdateAll(float deltaTime) {
   const Handle<Camera> camera = Camera::Main();
   const float viewerX = camera ? camera->object.Position().x : 0;
   systems.ForEach([&](ParticleSystem& system) {
-    if (!system.IsPlaying()) return;
+    const bool isRunningOut = system.IsPaused() && !system.freezesWhenPaused;
+    if (!system.IsPlaying() && !isRunningOut) return;
     const Vec2 position = system.object.Position2D();
     const bool isFar =
         camera && !system.IsVisible() && std::abs(position.x - viewerX) > kSleepDistance + system.shapeSize.x;

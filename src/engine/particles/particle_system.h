@@ -77,8 +77,9 @@ class ParticleSystem : public Renderer {
   float duration = 1;  // Of a cycle, in seconds.
   bool loop = true;
   bool playOnEnable = true;
-  bool prewarm = false;    // A looping system starts as if it had run for a lifetime.
-  bool worldSpace = true;  // Particles take the object's scale and turn at birth, then stay behind.
+  bool prewarm = false;           // A looping system starts as if it had run for a lifetime.
+  bool worldSpace = true;         // Particles take the object's scale and turn at birth, then stay behind.
+  bool freezesWhenPaused = true;  ///< Otherwise a pause holds only the emission.
   int maxParticles = 300;
 
   bool emissionEnabled = true;
