@@ -12,7 +12,7 @@ class OnObjectClick : public Component, public IDragTouchable {
   void OnTouchMoved(Vec3 point, int touchId) override;
   void OnTouchEnded(Vec3 point, int touchId) override;
   void OnClick() override;
-  bool IsEnabled() const override { return Enabled(); }
+  bool IsEnabled() override { return Enabled(); }
 
   void AddClickEvent(Action action);
 

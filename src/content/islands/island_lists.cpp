@@ -1,0 +1,85 @@
+#include "content/islands/island_lists.h"
+
+#include "content/islands/plain_islands.h"
+#include "content/islands/scenery_islands.h"
+#include "content/world/port_set.h"
+
+namespace boats {
+namespace {
+
+using enum PortNameEnum;
+
+struct Fixture {
+  Template island;
+  Ports ports;
+  float fromX = 0;
+};
+
+struct Filler {
+  std::string_view plainIsland;
+  Ports ports;
+};
+
+// A road has 21 places, about 40 apart, from x 90 to 900. Each of these is on every road from its ports, on the first
+// free place beyond `fromX`; the earlier row wins. The big islands take three places each, from x 290 and from x 690.
+std::vector<Fixture> Fixtures() {
+  std::vector<Fixture> fixtures = {
+      {PlainIsland("IslandLighthouse"), kAllPorts},
+  };
+  for (const PortNameEnum port : kAllPorts) {
+    for (const float fromX : {280.f, 680.f}) fixtures.push_back({BigIslandOf(port), {port}, fromX});
+  }
+  return fixtures;
+}
+
+// These are shuffled into the places that remain, at most once in each half of the road.
+std::vector<Filler> Fillers() {
+  return {
+      {"IslandBeach", {PortDino, PortPirate, PortSeaport, PortWizard}},
+      {"IslandFarm", kAllPorts},
+      {"IslandFair", kAllPorts},
+      {"IslandOrchard", kAllPorts},
+      {"IslandSeals", kAllPorts},
+      {"IslandLongNeck", {PortDino}},
+      {"IslandVolcano", {PortDino, PortPirate}},
+      {"IslandIgloo", {PortNorway, PortWizard}},
+      {"IslandCabins", {PortNorway, PortSeaport}},
+      {"IslandTreasure", {PortPirate, PortDino}},
+      {"IslandHideout", {PortPirate}},
+      {"IslandDepot", {PortSeaport}},
+      {"IslandHarbour", {PortSeaport, PortNorway}},
+      {"IslandWizard", {PortWizard}},
+      {"IslandMushrooms", {PortWizard, PortNorway}},
+  };
+}
+
+constexpr float kMidRoad = 500;
+constexpr float kFarAway = 10000;
+
+Object MakeList(PortNameEnum port) {
+  PortPrefabs list{port, {}};
+  for (const auto& [island, ports, fromX] : Fixtures()) {
+    if (Includes(ports, port)) list.generable.push_back({island, true, {fromX, kFarAway}});
+  }
+  for (const auto& [name, ports] : Fillers()) {
+    if (!Includes(ports, port)) continue;
+    list.generable.push_back({PlainIsland(name), false, {0, kMidRoad}});
+    list.generable.push_back({PlainIsland(name), false, {kMidRoad, kFarAway}});
+  }
+  const Object object = Object::Create("IslandList");
+  object.Add<IslandsGenerationList>()->_prefabs = {list};
+  return object;
+}
+
+}  // namespace
+
+std::vector<IslandGeneratorPrefab> RegisterIslandLists() {
+  std::vector<IslandGeneratorPrefab> lists;
+  for (const PortNameEnum port : kAllPorts) {
+    Resources::Add("IslandLists", {ToString(port), [port] { return MakeList(port); }});
+    lists.push_back({port, "IslandLists/" + ToString(port)});
+  }
+  return lists;
+}
+
+}  // namespace boats

@@ -1,0 +1,121 @@
+#include "content/islands/make_island.h"
+
+#include "common/constants_boat.h"
+#include "common/layers.h"
+#include "content/ride/world_layout.h"
+#include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/rig.h"
+#include "ride/islands/island.h"
+#include "ride/islands/island_edges.h"
+#include "ride/islands/island_rope.h"
+#include "ride/islands/on_object_click.h"
+#include "ride/zones/on_boat_detected.h"
+#include "shell/camera/link_position_parallax.h"
+#include "shell/camera/object_view.h"
+
+namespace boats {
+namespace {
+
+constexpr Vec3 kFarPlace{0, World::kWaterLevel + 0.08f, 1};
+constexpr float kFarScale = 0.8f;
+constexpr float kOpenBaseY = -1;  // What Island adds its offset to.
+constexpr float kFootWidth = 10;  // Of the picture's top.
+
+// From the left end of the land.
+constexpr Vec2 kJetty{-1.9f, 0};
+constexpr Vec2 kRopePost{0.7f, 0.6f};
+constexpr Vec2 kBerth{-2.2f, 0.6f};
+
+constexpr float kZoneHeight = 14;
+constexpr float kScatterMargin = 4;
+
+Handle<IslandRope> AddRope(Object island, Vec2 post) {
+  const Object object = island.AddChild("Rope", post);
+  const auto line = object.Add<LineRenderer>();
+  line->SetWidth(0.09f);
+  line->SetColor(Color::Hex(0xFFF0C2));
+  line->sortingOrder = ConstantsBoat::onSceneOrder + 1;
+  const auto rope = object.Add<IslandRope>();
+  rope->_count = 12;
+  object.SetActive(false);
+  return rope;
+}
+
+// Reaches the berth also when the island is small, so that the open button is back as soon as the island has closed.
+void AddBoatZone(Object island, const IslandShape& shape) {
+  const float left = shape.left / kFarScale;
+  const Object object = island.AddChild("BoatZone", {(left + shape.right) / 2, 0});
+  object.SetTag(ConstantsBoat::islandArea);
+  AddBoxTrigger(object, {shape.right - left, kZoneHeight});
+  const auto zone = object.Add<OnBoatDetected>();
+  zone->_boxSizing = true;
+  const auto link = island.Get<LinkPositionIsland>();
+  zone->_onBoatEnter.Add(link, &LinkPositionIsland::SetTargetIsland);
+  zone->_onBoatExit.Add(link, &LinkPositionIsland::ResetTargetIsland);
+}
+
+void AddRoadLink(Object island, const IslandShape& shape) {
+  // An island stands in the water and games measure it, so its link only puts it back after it was open.
+  const auto link = island.Add<LinkPositionIsland>();
+  link->xValue = link->yValue = 0;
+  CullChildren(island, shape.right - shape.left);
+  AddIslandEdges(island, shape.left + kJetty.x - kScatterMargin, shape.right + kScatterMargin);
+}
+
+}  // namespace
+
+Object MakeIsland(std::string name, std::string_view picture, const IslandShape& shape) {
+  const Object root = Object::Create(std::move(name));
+  root.SetPosition(kFarPlace);
+  const Vec2 shore{shape.left, 0};
+  AddIslandFoot(root, shape.left, shape.right);
+  AddPart(root, picture, IslandOrder::kLand);
+  AddSprite(root, "kit/jetty", shore + kJetty, IslandOrder::kFront);
+
+  const auto island = root.Add<Island>();
+  island->_farScale = kFarScale;
+  island->_onOpenOffset = {0, World::kWaterLevel - kOpenBaseY, 0};
+  island->_cameraPosition = root.AddChild("CameraPosition", shape.camera);
+  island->_cameraZoomValue = shape.zoom;
+  island->_islandOpenCameraZoomValue = shape.zoom + 1;
+  island->_boatPosition = root.AddChild("BoatPosition", shore + kBerth);
+  island->_rope = AddRope(root, shore + kRopePost);
+  island->objects = root.AddChild("Objects");
+
+  AddTouchArea(root, {shape.right - shape.left, shape.height}, {(shape.left + shape.right) / 2, shape.height / 2});
+  root.Add<OnObjectClick>()->_onClick.Add(island, &Island::Open);
+  AddRoadLink(root, shape);
+  AddBoatZone(root, shape);
+  return root;
+}
+
+void ShowWhileOpen(Object island, Object part) {
+  part.SetActive(false);
+  island.Get<Island>()->onOpenComplete.Add(part, &Object::SetActive, true);
+  island.Get<Island>()->onClose.Add(part, &Object::SetActive, false);
+}
+
+void EnableWhileOpen(Object island, Handle<Component> component) {
+  component->SetEnabled(false);
+  island.Get<Island>()->onOpenComplete.Add(component, &Component::SetEnabled, true);
+  island.Get<Island>()->onClose.Add(component, &Component::SetEnabled, false);
+}
+
+Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center) {
+  object.SetLayer(Layers::kTouchable);
+  return AddBoxTrigger(object, size, center);
+}
+
+void AddIslandFoot(Object island, float left, float right) {
+  const Object foot = AddSprite(island, "distance/foot", {(left + right) / 2, -0.3f}, Order::kReef + 1);
+  foot.SetLocalScale(Vec2((right - left) / kFootWidth, 1.2f));
+}
+
+void AddIslandEdges(Object island, float left, float right) {
+  const auto info = island.Add<GetIslandInfo>();
+  info->_startPoint = island.AddChild("StartPoint", {left, 0});
+  info->_endPoint = island.AddChild("EndPoint", {right, 0});
+}
+
+}  // namespace boats

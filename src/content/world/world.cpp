@@ -1,0 +1,76 @@
+#include "content/world/world.h"
+
+#include "content/islands/island_lists.h"
+#include "content/ride/world_layout.h"
+#include "content/widgets/widgets.h"
+#include "content/world/backdrop.h"
+#include "content/world/road_scatter.h"
+#include "content/world/seabed.h"
+#include "content/world/sky.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/water/water.h"
+#include "ride/islands/island_edges.h"
+#include "ride/islands/islands_generation.h"
+#include "ride/sea/water_wave.h"
+#include "shell/camera/link_position_camera.h"
+#include "shell/camera/random_generation_off_islands.h"
+
+namespace boats {
+namespace {
+
+Object MakeWaveSource() {
+  const auto wave = Object::Create("Wave").Add<WaterWave>();
+  wave->width = 3;
+  wave->velocity = 0.6f;
+  wave->interval = Random::Range(2.f, 5.f);
+  return wave->object;
+}
+
+void AddWaves(Object parent) {
+  const auto waves = parent.AddChild("Waves", {0, World::kWaterLevel}).Add<WavesRandomGeneration>();
+  waves->_prefabs = {{"Wave", MakeWaveSource}};
+  waves->initElapsedDistance = 40;
+  waves->_distance = 930;
+  waves->_intervalMinMax = {30, 55};
+  for (const auto& water : FindComponents<Water>()) (water->carriesBodies ? waves->water : waves->water2) = water;
+}
+
+Handle<Button> AddIslandButton(std::string name, ButtonPicture picture) {
+  const auto button = AddRoundButton(SceneButtons(), std::move(name), picture);
+  PinToEdge(button->object, Anchor::kTopRight);
+  button->object.SetActive(false);
+  return button;
+}
+
+void AddIslands(Object parent) {
+  const auto horizon = parent.AddChild("Horizon").Add<LinkPosition>();
+  horizon->target = FindComponent<LinkPositionCamera>()->object;
+  horizon->y = false;
+
+  const Object object = parent.AddChild("Islands");
+  object.Add<IslandsPositionsAndSizes>();
+  const auto islands = object.Add<IslandsGeneration>();
+  islands->_prefabsLists = RegisterIslandLists();
+  islands->_horizont = horizon->object;
+  islands->_openButton = AddIslandButton("OpenIslandButton", ButtonPicture::Anchor);
+  islands->_closeButton = AddIslandButton("CloseIslandButton", ButtonPicture::Race);
+  islands->_sprayButton = AddIslandButton("SprayButton", ButtonPicture::Spray);
+  islands->_waterObjectsGenerator = AddWaterScatter(parent);
+  islands->_frontIslandsGenerator = AddIsletScatter(parent, horizon->object);
+}
+
+}  // namespace
+
+void AddScenery() {
+  const Object world = Object::Create("Scenery");
+  const Sky sky = AddSky(world);
+  AddFarLand(world, sky.farLand);
+  AddReef(world);
+  AddSeabed(world);
+  AddFrontScenery(world);
+  AddWaves(world);
+  AddIslands(world);
+}
+
+}  // namespace boats

@@ -1,0 +1,24 @@
+#include "ride/islands/spawners.h"
+
+#include "ride/boat/boat_drag.h"
+#include "ride/boat_data.h"
+#include "ride/port_data.h"
+
+namespace boats {
+namespace {
+
+constexpr float kCompanionLag = 30;
+constexpr float kCompanionY = -1;
+
+}  // namespace
+
+void FrontIslandSpawn::OnFirstFrame() { Instantiate(islands.at(PortData::currentStartPortIndex), object); }
+
+void GenerateBoat::Generate() {
+  if (_prefabs.empty()) return;
+  const Object companion = Instantiate(GetRandomElement(_prefabs), object);
+  object.SetParent(BoatData::instance->currentBoatDrag->object);
+  companion.SetPosition(Vec3(BoatDrag::instance->object.Position().x - kCompanionLag, kCompanionY, 0));
+}
+
+}  // namespace boats
