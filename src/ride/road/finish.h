@@ -29,12 +29,15 @@ class Finish : public Component {
 
   void OnCreate() override;
   void OnTriggerEnter(Handle<Collider> other) override;
+  void OnDestroy() override;
 
  private:
   void EndRoad(Handle<BoatDrag> boat);
   void OnParked(Handle<BoatDrag> boat);
   void FollowHeroAshore(Handle<BoatDrag> boat);
   Routine PhotoThenNextRoad();
+
+  Handle<BoatDrag> _mooredBoat;
 };
 
 }  // namespace boats

@@ -1,0 +1,162 @@
+#include "content/ports/ports.h"
+
+#include "content/heroes/heroes.h"
+#include "content/ports/port_motion.h"
+#include "content/ports/port_table.h"
+#include "content/ride/world_layout.h"
+#include "content/sound/sounds.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/rig.h"
+#include "ride/hero/hero.h"
+#include "ride/road/boats_garrage.h"
+#include "ride/road/finish.h"
+#include "ride/road/port_sight_tap.h"
+
+namespace boats {
+namespace {
+
+// Places are measured from the waterline under the boathouse.
+constexpr float kWingX = 7.6f;  // The shore and the quay come once to each side.
+constexpr float kHeroY = 0.9f + Hero::kOriginHeight;
+constexpr float kHeroLandingX = -6;
+constexpr float kHeroTakeOffX = 5;
+constexpr float kBoatOutX = 9;
+constexpr float kBoatParkingX = -10.5f;
+constexpr float kWallX = -9;
+constexpr float kFinishLineX = -22;
+// From below the sea floor to above the ceiling.
+constexpr float kBarrierHeight = 80;
+
+constexpr int kFarOrder = Order::kPort;
+constexpr int kShoreOrder = Order::kPort + 1;
+constexpr int kSightOrder = Order::kPort + 4;
+constexpr int kQuayOrder = Order::kPort + 7;
+constexpr int kInsideOrder = Order::kPort + 8;
+
+Object AddDrawing(Object parent, const std::string& drawing, Vec2 position, int order) {
+  const Object rig = MakeRig(parent, "ports/" + drawing, order);
+  rig.SetLocalPosition(position);
+  if (const Object lamps = rig.Find("night")) SetNightTint(lamps, NightTint::None);
+  AnimateByPartNames(rig);
+  return rig;
+}
+
+std::string DrawingOf(const PortSpec& port, std::string_view name) { return fmt::format("{}/{}", port.folder, name); }
+
+void AnswerTaps(Object rig, std::string_view sound) {
+  const Rect canvas = rig.GetInChildren<SpriteRenderer>()->sprite.Canvas();
+  const Object part = rig.GetInChildren<SpriteRenderer>()->object;
+  const Vec2 center = rig.ToLocal(part.ToWorld(canvas.Center()));
+  // The rig squashes, so the touch area stands beside it.
+  const Object area = rig.Parent().AddChild(rig.Name() + "_tap", rig.LocalPosition());
+  area.SetLocalScale(rig.LocalScale());
+  AddBoxTrigger(area, canvas.Size() * 0.8f, center);
+  const auto tap = area.Add<PortSightTap>();
+  tap->_onTap.Add(rig.Add<Animator>(SquashMachine()), &Animator::SetTrigger, "Tap");
+  tap->_onTap.Add(AddSound(area, sound), &Sound::PlaySound);
+}
+
+void AddScenery(Object land, const PortSpec& port) {
+  AddSprite(land, "ports/reef", {0, 0}, Order::kReef + 1);
+  AddDrawing(land, DrawingOf(port, "far"), {0, 0}, kFarOrder);
+  for (const float x : {-kWingX, kWingX}) {
+    AddDrawing(land, DrawingOf(port, "shore"), {x, 0}, kShoreOrder);
+    AddDrawing(land, DrawingOf(port, "quay"), {x, 0}, kQuayOrder);
+  }
+  float depth = 2;
+  for (const PortSight& sight : port.sights) {
+    const Object rig = AddDrawing(land, DrawingOf(port, sight.drawing), sight.position, kSightOrder);
+    rig.SetLocalScale(Vec2(sight.scale, std::abs(sight.scale)));
+    SetLocalPositionZ(rig, depth -= 0.1f);
+    AnswerTaps(rig, sight.sound);
+  }
+}
+
+// Boat and hero stand between its inside and its front.
+Handle<Animator> AddBoathouse(Object land, const PortSpec& port) {
+  const Object house = AddDrawing(land, DrawingOf(port, "garage"), {0, 0}, Order::kDoor);
+  const Object inside = house.Part("inside");
+  inside.SetParent(land);
+  inside.Get<SpriteRenderer>()->sortingOrder = kInsideOrder;
+  const auto door = house.Add<Animator>(GarageDoorMachine());
+  door->On("Swing", AddSound(house, "toy/door"), &Sound::PlaySound);
+  return door;
+}
+
+Object AddWall(Object parent) {
+  constexpr float kThickness = 4;
+  const Object wall = parent.AddChild("Wall", {kWallX - kThickness / 2, 0});
+  AddBox(wall, {kThickness, kBarrierHeight})->friction = 0;
+  wall.SetActive(false);
+  return wall;
+}
+
+void AddGarage(Object land, const PortSpec& port, Handle<Sound> call) {
+  const Object object = land.AddChild("Launch");
+  const auto garage = object.Add<BoatsGarrage>();
+  garage->heroPrefab = HeroTemplate(GarageNameEnum::GarageStandart);
+  garage->_garageDoor = AddBoathouse(land, port);
+  garage->_heroStartPosition = object.AddChild("HeroStart", {0, kHeroY});
+  garage->_heroContinuePosition = object.AddChild("HeroContinue", {kHeroLandingX, kHeroY});
+  garage->_heroJumpPosition = object.AddChild("HeroJump", {kHeroTakeOffX, kHeroY});
+  garage->_boatRunPosition = object.AddChild("BoatRun", {kBoatOutX, 0});
+  garage->_wall = AddWall(object);
+  garage->_onOpen.Add(call, &Sound::PlaySound);
+}
+
+Handle<ParticleSystem> AddConfetti(Object parent, Vec2 position) {
+  const auto confetti = AddBurst(parent, "road/confetti_star", 70, position, Order::kAroundBoat);
+  confetti->sprites.push_back(Sprite::Find("road/confetti_curl"));
+  confetti->palette = {Color::Hex(0xFFCE33), Color::Hex(0xFF8FAB), Color::Hex(0x7DE6D4), Color::Hex(0xFF9433),
+                       Color::Hex(0xC4A1F7)};
+  confetti->night = NightTint::None;
+  confetti->spread = 130;
+  confetti->startSpeed = {6, 20};
+  confetti->startLifetime = {3.5f, 5};
+  confetti->startSize = {0.3f, 0.5f};
+  confetti->spin = {-200, 200};
+  confetti->gravity = 0.25f;
+  confetti->drag = 2.2f;
+  confetti->sway = 0.2f;
+  return confetti;
+}
+
+void AddFinish(Object land, Handle<Sound> call) {
+  constexpr float kDepth = 4;
+  const Object gate = AddDrawing(land, "finish_gate", {kFinishLineX + 1, 0}, kQuayOrder);
+  const Object line = land.AddChild("Finish", {kFinishLineX + kDepth / 2, 0});
+  AddBoxTrigger(line, {kDepth, kBarrierHeight});
+  const auto finish = line.Add<Finish>();
+  finish->_boatPosition = land.AddChild("BoatParking", {kBoatParkingX, 0});
+  finish->_heroPosition = land.AddChild("HeroLanding", {kHeroLandingX, kHeroY});
+  finish->_cameraPosition = land.AddChild("CameraPoint");
+  finish->_boatMoveCurve = {{0, 0}, {0.1f, 0.25f}, {0.5f, 0.8f}, {1, 1}};
+  finish->_onFinish.Add(AddSound(line, "jingle/fanfare"), &Sound::PlaySound);
+  finish->_onFinish.Add(AddConfetti(gate, {0, 1}), &ParticleSystem::Play);
+  finish->_onHeroJump.Add(call, &Sound::PlaySound);
+  finish->_onHeroJump.Add(AddSound(gate, "jingle/applause"), &Sound::PlaySound);
+  finish->_onHeroJump.Add(AddConfetti(land, {kHeroLandingX, 1}), &ParticleSystem::Play);
+}
+
+Object MakePort(const PortSpec& port) {
+  const Object root = Object::Create(ToString(port.name));
+  const Object land = root.AddChild("Land", {0, World::kWaterLevel});
+  const auto call = AddSound(land, port.call);
+  AddScenery(land, port);
+  AddGarage(land, port, call);
+  AddFinish(land, call);
+  return root;
+}
+
+}  // namespace
+
+std::vector<Template> PortTemplates() {
+  std::vector<Template> templates;
+  for (const PortSpec& port : AllPorts())
+    templates.push_back({ToString(port.name), [&port] { return MakePort(port); }});
+  return templates;
+}
+
+}  // namespace boats

@@ -1,0 +1,88 @@
+#include "content/ride/road_overlays.h"
+
+#include "content/sound/sounds.h"
+#include "content/widgets/widgets.h"
+#include "engine/animation/animator.h"
+#include "ride/road/finish.h"
+#include "ride/road/make_photo.h"
+#include "ride/road/start_button_boats.h"
+#include "ride/road/start_prompt.h"
+#include "shell/camera/photograph.h"
+
+namespace boats {
+namespace {
+
+using enum Property;
+
+StateMachine StartButtonMachine() {
+  constexpr char kButton[] = "StartButton";
+  StateMachine machine;
+  machine.State("Hidden", {.tracks = {{kButton, Scale, Curve::Constant(0)}}});
+  machine.State("Reveal", {.length = 0.45f,
+                           .tracks = {{kButton, Scale, {{0, 0}, {0.28f, 1.15f}, {0.45f, 1}}}},
+                           .events = {{0.01f, "Pop"}}});
+  machine.State("Invite",
+                {.length = 1.8f,
+                 .loop = true,
+                 .tracks = {{kButton, Scale, {{0, 1}, {0.4f, 1.06f}, {0.55f, 0.92f}, {1.3f, 0.92f}, {1.8f, 1}}},
+                            {"hand", X, {{0, 0}, {0.5f, -45}, {1.3f, -45}, {1.8f, 0}}},
+                            {"hand", Y, {{0, 0}, {0.5f, 70}, {1.3f, 70}, {1.8f, 0}}}}});
+  machine.State(
+      "Fade",
+      {.length = 0.35f, .tracks = {{kButton, Scale, {{0, 1}, {0.1f, 1.2f}, {0.3f, 0}}}}, .events = {{0.33f, "Faded"}}});
+  machine.Go("Hidden", "Reveal").If(StartButtonBoats::kShouldReveal).Blend(0);
+  machine.Go("Reveal", "Fade").If(StartButtonBoats::kShouldFade);
+  machine.Go("Reveal", "Invite");
+  machine.Go("Invite", "Fade").If(StartButtonBoats::kShouldFade);
+  return machine;
+}
+
+void AddPrint(Object canvas, Handle<Photograph> photograph) {
+  const Object card = AddRect(canvas, "Photo", {0, 0})->object;
+  const Object print = AddRect(card, "Print", {0, 0})->object;
+  AddLoopingClip(print, {.length = 5, .loop = true, .tracks = {{"", Angle, Sine(1, 5, 2.5f)}}});
+  AddImage(print, "road/photo_card");
+  photograph->_image = AddRect(print, "Picture", {1104, 828}, {0, 60})->object.Add<RawImage>();
+  AddImage(print, "road/photo_stickers");
+  photograph->_photo = card;
+}
+
+}  // namespace
+
+void AddStartButton() {
+  const Object root = AddStretchedRect(SceneButtons(), "Start")->object;
+  const Object button = AddRoundButton(root, "StartButton", ButtonPicture::Play, kMainButtonSize)->object;
+  button.Get<RectTransform>()->Place(Anchor::kRight, {-270, -110});
+  button.Get<Image>()->raycastTarget = false;
+  AddImage(button, "road/hand", {85, -135}, 0.85f)->object.SetLocalAngle(24);
+
+  const auto start = root.Add<StartButtonBoats>();
+  start->startButton = button;
+  Finish::onFinish.Add(start, &StartButtonBoats::StartButtonDisable);
+
+  const auto animator = root.Add<Animator>(StartButtonMachine());
+  animator->On("Pop", AddSound(root, "ui/pop"), &Sound::PlaySound);
+  animator->On("Faded", start, &StartButtonBoats::StartButtonDisable);
+  animator->On("Faded", start, &StartButtonBoats::ChangeCanRevealState, true);
+
+  const auto prompt = root.Add<StartPrompt>();
+  prompt->_button = button;
+  prompt->_onPlay.Add(start, &StartButtonBoats::ResetTimer);
+  prompt->_onAnswered.Add(start, &StartButtonBoats::StartButtonFade);
+  prompt->_onPress.Add(AddSound(root, "ui/whoosh"), &Sound::PlaySound);
+}
+
+void AddPhotograph() {
+  const Object canvas = MakeCanvas("Photograph", CanvasOrder::kPhotograph);
+  const auto photograph = canvas.Add<Photograph>();
+  canvas.Add<MakePhoto>();
+  photograph->_bgStartColor = Color::Hex(0x7CC4FA);
+  photograph->_bgEndColor = Color::Hex(0x3B94E8);
+  photograph->_backlayer = AddFill(canvas, "Backlayer", photograph->_bgStartColor);
+  photograph->_backlayer->raycastTarget = true;
+  AddPrint(canvas, photograph);
+  photograph->_flash = AddFill(canvas, "Flash", Color::White().WithAlpha(0));
+  photograph->_onShowEvent.Add(AddSound(canvas, "ui/camera"), &Sound::PlaySound);
+}
+
+}  // namespace boats
