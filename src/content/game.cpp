@@ -4,7 +4,9 @@
 #include "common/ndebug.h"
 #include "common/settings.h"
 #include "content/catalogue.h"
+#include "content/menus/menu_scenes.h"
 #include "content/start/start_scene.h"
+#include "shell/scenes/scene_transition.h"
 #include "shell/startup/app_setup.h"
 
 namespace boats {
@@ -14,6 +16,10 @@ namespace {
 std::vector<SceneRecipe> BuildList() {
   return {
       {"Start", BuildStartScene},
+      {ConstantsBoat::mainMenuScene, BuildMainMenuScene},
+      {ConstantsBoat::outDoorScene, BuildMainMenuScene},
+      {ConstantsBoat::mapScene, BuildMapScene},
+      {SceneTransition::transitionSceneName, BuildTransitionScene},
   };
 }
 

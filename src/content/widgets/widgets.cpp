@@ -47,7 +47,8 @@ Handle<Image> AddLayer(Object button, const char* picture) {
 Object MakeCanvas(std::string name, int sortingOrder) { return AddCanvas(std::move(name), sortingOrder)->object; }
 
 SceneUi AddSceneUi() {
-  if (const Object buttons = FindObject("SafeArea")) return {buttons, FindObject("Popups")};
+  if (const Object buttons = FindObject("SafeArea"))
+    return {buttons, FindObject("Popups"), FindObject("UI").Get<UIController>()};
 
   const Object systems = Object::Create("UI");
   systems.Add<EventSystem>()->pixelDragThreshold = kDragThreshold;
@@ -61,7 +62,7 @@ SceneUi AddSceneUi() {
   controller->clickSound = AudioClip::Find("ui/click");
   controller->parentGateNumber = AddParentGate(popups);
   controller->connectionPopup = AddConnectionAlert(popups);
-  return {safeArea->object, popups};
+  return {safeArea->object, popups, controller};
 }
 
 Object SceneButtons() { return AddSceneUi().buttons; }

@@ -9,6 +9,8 @@
 // The pieces that every screen is made of. Lengths are canvas units: the screen is 1400 high.
 namespace boats {
 
+class UIController;
+
 // Sorting orders of the overlay canvases.
 namespace CanvasOrder {
 inline constexpr int kButtons = 0;
@@ -23,6 +25,7 @@ inline constexpr float kMainButtonSize = 310;
 struct SceneUi {
   Object buttons;  // Fills the safe area.
   Object popups;
+  Handle<UIController> controller;
 };
 
 // Once in each scene: the event system, the two canvases, the UIController with the parental gate and the connection
