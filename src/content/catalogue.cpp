@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
 #include "common/prelude.h"
+#include "content/boats/boats.h"
+#include "content/boats/cheering_frog.h"
 #include "content/heroes/heroes.h"
 
 namespace boats {
@@ -14,6 +16,8 @@ namespace {
 
 void RegisterTemplates() {
   // One line for each theme.
+  AddAll("boats", BoatTemplates());
+  AddAll("fans", {CheeringFrog()});
   AddAll("heroes", HeroTemplates());
 }
 
