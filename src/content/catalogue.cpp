@@ -4,6 +4,7 @@
 #include "content/boats/boats.h"
 #include "content/boats/cheering_frog.h"
 #include "content/heroes/heroes.h"
+#include "content/toys/toys.h"
 
 namespace boats {
 namespace {
@@ -19,6 +20,8 @@ void RegisterTemplates() {
   AddAll("boats", BoatTemplates());
   AddAll("fans", {CheeringFrog()});
   AddAll("heroes", HeroTemplates());
+  AddAll("toys", AllToys());
+  AddAll("toys", RubberToys());
 }
 
 }  // namespace boats

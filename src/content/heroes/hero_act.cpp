@@ -10,6 +10,7 @@ struct Lever {
   Property property;
   float factor = 1;
   float rest = 0;
+  bool upwardsOnly = false;
 };
 
 constexpr Lever kLevers[] = {
@@ -24,8 +25,13 @@ constexpr Lever kLevers[] = {
     {&HeroPose::look, "Gaze", Property::X, 0.025f},
     {&HeroPose::lookUp, "Face", Property::Y, 0.045f},
     {&HeroPose::lookUp, "Gaze", Property::Y, 0.02f},
-    {&HeroPose::frontArm, "arm-front", Property::Angle, -1},
-    {&HeroPose::backArm, "arm-back", Property::Angle},
+    {&HeroPose::frontArm, "arm-front", Property::Angle, -0.82f},
+    {&HeroPose::backArm, "arm-back", Property::Angle, 0.82f},
+    // A raised arm reaches out, or its paw would be lost against the big head.
+    {&HeroPose::frontArm, "arm-front", Property::Scale, 0.0018f, 1, true},
+    {&HeroPose::backArm, "arm-back", Property::Scale, 0.0018f, 1, true},
+    {&HeroPose::frontArm, "arm-front", Property::X, -0.0005f, 0, true},
+    {&HeroPose::backArm, "arm-back", Property::X, 0.0005f, 0, true},
     {&HeroPose::stride, "leg-front", Property::Angle},
     {&HeroPose::stride, "leg-back", Property::Angle, -1},
     {&HeroPose::tail, "tail", Property::Angle, -1},
@@ -53,7 +59,10 @@ void AddPoseTracks(Clip& clip, const std::vector<HeroAct::PoseKey>& poses) {
   for (const Lever& lever : kLevers) {
     if (std::ranges::all_of(poses, [&](const auto& key) { return key.pose.*lever.field == 0; })) continue;
     std::vector<Curve::Key> keys;
-    for (const auto& [time, pose] : poses) keys.push_back({time, lever.rest + lever.factor * pose.*lever.field});
+    for (const auto& [time, pose] : poses) {
+      const float value = lever.upwardsOnly ? std::max(pose.*lever.field, 0.f) : pose.*lever.field;
+      keys.push_back({time, lever.rest + lever.factor * value});
+    }
     clip.tracks.push_back({lever.part, lever.property, Curve(keys)});
   }
 }
@@ -77,7 +86,8 @@ void AddFaceTracks(Clip& clip, const std::vector<HeroAct::FaceKey>& faces) {
 void AddExtraTracks(Clip& clip, const HeroAct::Extra& extra) {
   const auto& [part, from, to, rise] = extra;
   clip.tracks.push_back({part, Property::Active, OnBetween(from, to)});
-  clip.tracks.push_back({part, Property::Scale, {{from, 0.4f}, {from + kPopSeconds, 1.12f}, {from + 2 * kPopSeconds, 1}}});
+  clip.tracks.push_back(
+      {part, Property::Scale, {{from, 0.4f}, {from + kPopSeconds, 1.12f}, {from + 2 * kPopSeconds, 1}}});
   clip.tracks.push_back({part, Property::Alpha, {{to - 2 * kPopSeconds, 1}, {to, 0}}});
   clip.tracks.push_back({part, Property::Y, Curve::Linear({{from, 0}, {to, rise}})});
 }

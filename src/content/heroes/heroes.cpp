@@ -14,7 +14,7 @@ namespace boats {
 namespace {
 
 // The last also stands in where there is no garage.
-constexpr HeroSpec kHeroes[] = {
+constexpr HeroDesign kHeroes[] = {
     {GarageNameEnum::GarageTransformers, "HeroAxolotl", "heroes/axolotl", 1.19f},
     {GarageNameEnum::GarageSuperHero, "HeroArmadillo", "heroes/armadillo", 0.89f},
     {GarageNameEnum::GaragePirate, "HeroOtter", "heroes/otter", 1.1f},
@@ -23,12 +23,13 @@ constexpr HeroSpec kHeroes[] = {
 };
 
 constexpr int kExtrasOrder = 100;
+constexpr Vec2 kBesideTheHead{0.35f, 0};
 // The hero holds its breath once the water is over its mouth.
 constexpr float kWaterLevel = -1.6f;
 constexpr Vec2 kMouthArea{0.8f, 0.7f};
 
-const HeroSpec& SpecOf(GarageNameEnum garage) {
-  const auto found = std::ranges::find(kHeroes, garage, &HeroSpec::garage);
+const HeroDesign& DesignOf(GarageNameEnum garage) {
+  const auto found = std::ranges::find(kHeroes, garage, &HeroDesign::garage);
   return found == std::end(kHeroes) ? *std::rbegin(kHeroes) : *found;
 }
 
@@ -49,15 +50,21 @@ void AddExtras(Object figure) {
     const Object extra = AddPart(figure, "heroes/extras#" + part, kExtrasOrder);
     extra.SetParent(holder);
     extra.SetActive(false);
+    return extra;
   };
   add("cake", figure.Part("head"));
   add("glasses", figure.Part("Face"));
-  for (const char* part : {"note", "heart", "sparkles", "drops", "bubbles", "puff"}) add(part, figure);
+  for (const char* part : {"sparkles", "drops"}) add(part, figure).SetLocalScale(Vec2(1.25f));
+  for (const char* part : {"note", "heart", "bubbles", "puff"}) {
+    const Object extra = add(part, figure);
+    extra.Translate(kBesideTheHead);
+    extra.SetLocalScale(Vec2(1.3f));
+  }
 }
 
 // `stand` is where the feet go: the root, or a child of it.
-Handle<Animator> AddFigure(Object root, Object stand, const HeroSpec& spec, int order) {
-  const Object figure = MakeRig(stand, spec.drawing);
+Handle<Animator> AddFigure(Object root, Object stand, const HeroDesign& design, int order) {
+  const Object figure = MakeRig(stand, design.drawing);
   figure.SetName("Figure");
   GatherFace(figure);
   AddExtras(figure);
@@ -65,12 +72,12 @@ Handle<Animator> AddFigure(Object root, Object stand, const HeroSpec& spec, int 
   SetNightTint(root, NightTint::Actor);
   const auto animator = root.Add<Animator>(HeroStates());
   animator->randomPhase = true;
-  AddHeroVoice(animator, spec.voicePitch);
+  AddHeroVoice(animator, design.voicePitch);
   return animator;
 }
 
-void AddMouth(Object root, Object stand, const HeroSpec& spec) {
-  const Object mouth = stand.AddChild("EatTrigger", ArtPoint(spec.drawing, "mouth"));
+void AddMouth(Object root, Object stand, const HeroDesign& design) {
+  const Object mouth = stand.AddChild("EatTrigger", ArtPoint(design.drawing, "mouth"));
   AddBoxTrigger(mouth, kMouthArea, {0, kMouthArea.y / 2});
   mouth.Add<HeroEat>()->mouthPosition = root.AddChild("Mouth", root.ToLocal(mouth.Position2D()));
 }
@@ -87,13 +94,13 @@ Object AddStarTrail(Object stand) {
   return stars->object;
 }
 
-Object MakeHero(const HeroSpec& spec) {
-  const Object root = Object::Create(spec.name);
+Object MakeHero(const HeroDesign& design) {
+  const Object root = Object::Create(design.name);
   root.SetLocalScale(Vec2(Hero::kRootScale));
   const Object stand = root.AddChild("Stand", {0, -Hero::kOriginHeight / Hero::kRootScale});
   stand.SetLocalScale(Vec2(1 / Hero::kRootScale));
-  const auto animator = AddFigure(root, stand, spec, 0);
-  AddMouth(root, stand, spec);
+  const auto animator = AddFigure(root, stand, design, 0);
+  AddMouth(root, stand, design);
 
   const Object pupils = root.Part("pupils");
   root.Add<HeroStalkingEyes>()->eyes = {{pupils.Parent(), pupils, pupils.Get<SpriteRenderer>()->sprite.Travel()}};
@@ -114,30 +121,30 @@ Object MakeHero(const HeroSpec& spec) {
 
 }  // namespace
 
-std::span<const HeroSpec> AllHeroes() { return kHeroes; }
+std::span<const HeroDesign> AllHeroes() { return kHeroes; }
 
 Template HeroTemplate(GarageNameEnum garage) {
-  const HeroSpec spec = SpecOf(garage);
-  return {spec.name, [spec] { return MakeHero(spec); }};
+  const HeroDesign design = DesignOf(garage);
+  return {design.name, [design] { return MakeHero(design); }};
 }
 
 std::vector<Template> HeroTemplates() {
   std::vector<Template> templates;
-  for (const HeroSpec& spec : kHeroes) templates.push_back(HeroTemplate(spec.garage));
+  for (const HeroDesign& design : kHeroes) templates.push_back(HeroTemplate(design.garage));
   return templates;
 }
 
 Object MakeHeroFigure(GarageNameEnum garage, Object parent, int order) {
   const BuildScope scope;
-  const HeroSpec& spec = SpecOf(garage);
-  const Object root = Object::Create(std::string(spec.name) + "Figure");
-  AddFigure(root, root, spec, order);
+  const HeroDesign& design = DesignOf(garage);
+  const Object root = Object::Create(std::string(design.name) + "Figure");
+  AddFigure(root, root, design, order);
   if (parent) root.SetParentKeepingLocal(parent);
   return root;
 }
 
 Template HeroFigureTemplate(GarageNameEnum garage) {
-  return {std::string(SpecOf(garage).name) + "Figure", [garage] { return MakeHeroFigure(garage); }};
+  return {std::string(DesignOf(garage).name) + "Figure", [garage] { return MakeHeroFigure(garage); }};
 }
 
 }  // namespace boats

@@ -7,14 +7,14 @@
 
 namespace boats {
 
-struct HeroSpec {
+struct HeroDesign {
   GarageNameEnum garage;
   const char* name;
   const char* drawing;
   float voicePitch;
 };
 
-std::span<const HeroSpec> AllHeroes();
+std::span<const HeroDesign> AllHeroes();
 
 // The hero of the ride, with its origin at Hero::kOriginHeight above its feet.
 Template HeroTemplate(GarageNameEnum garage);

@@ -19,7 +19,7 @@ constexpr float kFloats = 0.13f;
 constexpr float kSinks = 1.5f;
 constexpr bool kFood = true;
 
-struct ToySpec {
+struct ToyDesign {
   const char* name;
   std::string_view picture;
   const char* sound;
@@ -27,7 +27,7 @@ struct ToySpec {
   bool eatable = false;
 };
 
-constexpr ToySpec kToys[] = {
+constexpr ToyDesign kToys[] = {
     {"Apple", "apple", "toy/crunch", kFloats, kFood},
     {"Banana", "banana", "water/plop", kFloats, kFood},
     {"Watermelon", "watermelon", "water/plop", kFloats, kFood},
@@ -60,7 +60,7 @@ constexpr ToySpec kToys[] = {
     {"Starfish", "starfish", "toy/squeak", kSinks},
 };
 
-constexpr ToySpec kRubberToys[] = {
+constexpr ToyDesign kRubberToys[] = {
     {"BigDuck", "big-duck", "toy/quack", kFloats},
     {"BigBall", "big-ball", "toy/boing", kFloats},
 };
@@ -93,17 +93,17 @@ std::shared_ptr<const StateMachine> ToyStates() {
 
 // The picture, the body and the answer to a touch.
 template <class Drag>
-Handle<Drag> MakeLoose(const ToySpec& spec) {
-  const Object toy = Object::Create(spec.name);
+Handle<Drag> MakeLoose(const ToyDesign& design) {
+  const Object toy = Object::Create(design.name);
   SetPositionZ(toy, kDepth);
   toy.SetLayer(Layers::kLoose);
   toy.Add<SortingGroup>()->sortingOrder = LooseObject::kLooseOrder;
   SetNightTint(toy, NightTint::Actor);
-  const Object picture = AddSprite(toy, "toys/" + std::string(spec.picture));
+  const Object picture = AddSprite(toy, "toys/" + std::string(design.picture));
   picture.SetName("Picture");
 
   const auto body = toy.Add<Rigidbody>();
-  body->mass = spec.mass;
+  body->mass = design.mass;
   body->centerOfMass = kLowCentre;
   body->angularDrag = 2;
   AddPolygon(toy, picture.Get<SpriteRenderer>()->sprite.Outline())->bounciness = 0.2f;
@@ -115,14 +115,14 @@ Handle<Drag> MakeLoose(const ToySpec& spec) {
   animator->randomPhase = true;
   const auto drag = toy.Add<Drag>();
   drag->_onDrag.Add(animator, &Animator::SetTrigger, "Touch");
-  drag->_onDrag.Add(AddSound(toy, spec.sound), &Sound::PlaySound);
+  drag->_onDrag.Add(AddSound(toy, design.sound), &Sound::PlaySound);
   return drag;
 }
 
-Object MakeToy(const ToySpec& spec) {
-  const auto drag = MakeLoose<ObjectDrag>(spec);
-  drag->_isEatable = spec.eatable;
-  drag->_isDropingWithBoatChase = spec.mass == kSinks;
+Object MakeToy(const ToyDesign& design) {
+  const auto drag = MakeLoose<ObjectDrag>(design);
+  drag->_isEatable = design.eatable;
+  drag->_isDropingWithBoatChase = design.mass == kSinks;
 
   const Object toy = drag->object;
   toy.SetTag(ConstantsBoat::objectsDownTag);
@@ -135,14 +135,14 @@ Object MakeToy(const ToySpec& spec) {
   return toy;
 }
 
-Template TemplateOf(const ToySpec& spec) {
-  return {spec.name, [spec] { return MakeToy(spec); }};
+Template TemplateOf(const ToyDesign& design) {
+  return {design.name, [design] { return MakeToy(design); }};
 }
 
-std::vector<Template> ToysThat(bool (*qualify)(const ToySpec&)) {
+std::vector<Template> ToysThat(bool (*qualify)(const ToyDesign&)) {
   std::vector<Template> templates;
-  for (const ToySpec& spec : kToys) {
-    if (qualify(spec)) templates.push_back(TemplateOf(spec));
+  for (const ToyDesign& design : kToys) {
+    if (qualify(design)) templates.push_back(TemplateOf(design));
   }
   return templates;
 }
@@ -150,23 +150,23 @@ std::vector<Template> ToysThat(bool (*qualify)(const ToySpec&)) {
 }  // namespace
 
 std::vector<Template> AllToys() {
-  return ToysThat([](const ToySpec&) { return true; });
+  return ToysThat([](const ToyDesign&) { return true; });
 }
 
 std::vector<Template> FloatingToys() {
-  return ToysThat([](const ToySpec& spec) { return spec.mass == kFloats; });
+  return ToysThat([](const ToyDesign& design) { return design.mass == kFloats; });
 }
 
 std::vector<Template> SinkingToys() {
-  return ToysThat([](const ToySpec& spec) { return spec.mass == kSinks; });
+  return ToysThat([](const ToyDesign& design) { return design.mass == kSinks; });
 }
 
 std::vector<Template> Foods() {
-  return ToysThat([](const ToySpec& spec) { return spec.eatable; });
+  return ToysThat([](const ToyDesign& design) { return design.eatable; });
 }
 
 Template ToyTemplate(std::string_view picture) {
-  const auto found = std::ranges::find(kToys, picture, &ToySpec::picture);
+  const auto found = std::ranges::find(kToys, picture, &ToyDesign::picture);
   if (found == std::end(kToys)) throw std::out_of_range("there is no toy " + std::string(picture));
   return TemplateOf(*found);
 }
@@ -184,8 +184,8 @@ Template FallingToyTemplate(std::string_view picture) {
 
 std::vector<Template> RubberToys() {
   std::vector<Template> templates;
-  for (const ToySpec& spec : kRubberToys) {
-    templates.push_back({spec.name, [spec] { return MakeLoose<RubberToyDrag>(spec)->object; }});
+  for (const ToyDesign& design : kRubberToys) {
+    templates.push_back({design.name, [design] { return MakeLoose<RubberToyDrag>(design)->object; }});
   }
   return templates;
 }

@@ -132,8 +132,9 @@ void DropToBoat::Land(Handle<ObjectDrag> item, float dropDuration, float jumpPow
     OnDropIn.Raise();
   });
   Tweens::LocalRotate(thing, kDropInTilt, dropDuration);
-  item->CallLater("Shrink", kShrinkDelay,
-                  [item] { item->SetScale(kDropInScale, kResizeSeconds, {item, &ObjectDrag::SetActive, true}); });
+  item->CallLater("Shrink", kShrinkDelay, [item] {
+    item->SetScale(kDropInScale, kResizeSeconds, {item, &ObjectDrag::SetActive, true});
+  });
   item->CallLater("GoBehindHull", kBehindHullDelay, [item] { item->SetOrder(kDropInOrder); });
 }
 
@@ -144,6 +145,7 @@ void DropToBoat::PushBoatDown(Handle<ObjectDrag> item) {
 }
 
 void DropToBoat::Hide(Handle<ObjectDrag> item) {
+  Tweens::Kill(item->object);
   item->object.SetParent(_dropTransform);
   item->Stop();
   item->DisableJoint();
@@ -158,6 +160,7 @@ void DropToBoat::Hide(Handle<ObjectDrag> item) {
 }
 
 void DropToBoat::Show(Handle<ObjectDrag> item) {
+  Tweens::Kill(item->object);
   item->willDestroy = false;
   item->SetOrder(kDropInOrder);
   item->SetVisible(true);
