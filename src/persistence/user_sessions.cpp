@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
 #include "persistence/user_preferences.h"
+#include "ride/boat/boat_drag.h"
 
 namespace boats {
 namespace {
@@ -59,6 +60,10 @@ void UserPreferences::OnEnable() {
 
 void UserPreferences::OnPause(bool paused) {
   if (paused) SaveAndStampTime();
+  const auto boat = BoatDrag::instance;
+  if (!boat || OnMove) return;
+  if (paused) boat->StopBoatMove();
+  boat->SetTouchable(!paused);
 }
 
 void UserPreferences::SaveAndStampTime() {

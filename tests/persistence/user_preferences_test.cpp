@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "analytics/vorna_analytics.h"
+#include "content/ride/boat_body.h"
 #include "engine/platform/platform.h"
 #include "support/analytics_queue.h"
 #include "support/stage.h"
@@ -118,6 +119,26 @@ TEST_F(UserPreferencesTest, ALanguageThatTheGameLacksChangesNothingButIsStillAnn
   preferences->onLanguageChange.Add(Unowned(), [&] { announced.push_back(preferences->Language()); });
   for (const char* code : {"ja-JP", "fi", "en"}) preferences->SetLanguage(code);
   EXPECT_THAT(announced, ElementsAre("ja", "ja", "en"));
+}
+
+TEST_F(UserPreferencesTest, APauseSavesAndHoldsTheBoatUnlessItIsOnItsAutomaticRun) {
+  const auto preferences = Launch();
+  const auto boat = MakeBoatBody("Boat").Get<BoatDrag>();
+  stage->Frames();
+  BoatDrag::instance = boat;
+  boat->SetTouchable(true);
+  preferences->SetIsRated(true);
+  for (const bool onMove : {false, true}) {
+    preferences->OnMove = onMove;
+    App::ReportPause(true);
+    stage->Frames();
+    EXPECT_EQ(boat->isTouchable, onMove);
+    App::ReportPause(false);
+    stage->Frames();
+    EXPECT_TRUE(boat->isTouchable);
+  }
+  EXPECT_TRUE(Prefs::Load("defaults", false).Get("is_rated", false));
+  EXPECT_EQ(preferences->Session(), 1);
 }
 
 TEST_F(UserPreferencesTest, TutorialStepsAreSentOncePerInstallAndTheLastCompletesIt) {

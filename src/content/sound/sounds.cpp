@@ -1,5 +1,6 @@
 #include "content/sound/sounds.h"
 
+#include "shell/sound/low_pass_filter_controller.h"
 #include "shell/sound/music_player.h"
 #include "shell/sound/sounds_player.h"
 
@@ -35,6 +36,10 @@ void AddSoundManagers(Object managers) {
   const Object music = managers.AddChild("MusicPlayer");
   music.Add<AudioSource>();
   music.Add<MusicPlayer>()->musicSongs = AudioClip::FindAll({"music/sea", "music/breeze"});
+
+  const Object muffle = managers.AddChild("UnderwaterMuffle");
+  muffle.Add<LowPassFilter>()->wholeMix = true;
+  muffle.Add<LowPassFilterController>();
 }
 
 }  // namespace boats

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/heroes/heroes.h"
+#include "content/ride/boat_body.h"
+#include "content/ride/sea.h"
 #include "content/sound/sounds.h"
 #include "engine/water/water.h"
 #include "shell/scenes/scene_transition.h"
@@ -100,6 +103,26 @@ TEST_F(SoundTest, AnEngineGlidesOnlyBetweenTheRidesLoadAndTheGarages) {
     stage.Wait(1);
     EXPECT_FALSE(source->IsPlaying());
   }
+}
+
+TEST_F(SoundTest, EverythingIsMuffledOnlyWhileTheHerosHeadIsUnderWater) {
+  stage.Frames();
+  MakeSea();
+  const Object boat = MakeBoatBody("Boat");
+  BoatDrag::instance = boat.Get<BoatDrag>();
+  BoatDrag::instance->ResetComponents();
+  const Object hero = Instantiate(HeroTemplate(GarageNameEnum::GaragePirate));
+  const auto cutoffAt = [&](float boatY, float heroY) {
+    for (int frame = 0; frame < 70; ++frame) {
+      boat.SetPosition(Vec2(0, boatY));
+      hero.SetPosition(Vec2(0, heroY));
+      stage.Frames();
+    }
+    return LowPassFilter::CutoffFor(thing);
+  };
+  EXPECT_EQ(cutoffAt(-3, -1), 22000);
+  EXPECT_EQ(cutoffAt(-5, -3), 2200);
+  EXPECT_EQ(cutoffAt(3, -3), 22000);
 }
 
 TEST_F(SoundTest, ThePlaylistGoesRoundUntilItFadesOut) {
