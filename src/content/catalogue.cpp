@@ -5,6 +5,7 @@
 #include "content/boats/cheering_frog.h"
 #include "content/heroes/heroes.h"
 #include "content/toys/toys.h"
+#include "content/ports/ports.h"
 
 namespace boats {
 namespace {
@@ -22,6 +23,7 @@ void RegisterTemplates() {
   AddAll("heroes", HeroTemplates());
   AddAll("toys", AllToys());
   AddAll("toys", RubberToys());
+  AddAll("ports", PortTemplates());
 }
 
 }  // namespace boats

@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "content/catalogue.h"
 #include "content/menus/menu_scenes.h"
+#include "content/ride/ride_scene.h"
 #include "content/start/start_scene.h"
 #include "shell/scenes/scene_transition.h"
 #include "shell/startup/app_setup.h"
@@ -19,6 +20,7 @@ std::vector<SceneRecipe> BuildList() {
       {ConstantsBoat::mainMenuScene, BuildMainMenuScene},
       {ConstantsBoat::outDoorScene, BuildMainMenuScene},
       {ConstantsBoat::mapScene, BuildMapScene},
+      {ConstantsBoat::boatScene, BuildRideScene},
       {SceneTransition::transitionSceneName, BuildTransitionScene},
   };
 }

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "content/analytics/analytics.h"
 #include "content/sound/sounds.h"
+#include "ride/boat_data.h"
 #include "shell/debug/debug_overlays.h"
 #include "shell/scenes/plain_loaders.h"
 #include "shell/startup/app_setup.h"
@@ -22,6 +23,7 @@ Object MakeGlobalManagers() {
   const Object managers = Object::Create("GlobalManagers");
   AddAnalyticsAndPreferences(managers);
   AddSoundManagers(managers);
+  managers.Add<BoatData>();
   managers.Add<TargetFPS>();
   managers.Add<ScreenSleepBlocker>();
   if (Settings::Current().debug) AddDebugOverlays(managers);

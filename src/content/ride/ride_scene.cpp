@@ -1,0 +1,25 @@
+#include "content/ride/ride_scene.h"
+
+#include "content/ride/road.h"
+#include "content/ride/road_overlays.h"
+#include "content/ride/sea.h"
+#include "content/widgets/widgets.h"
+#include "content/widgets/world_touch.h"
+#include "content/world/world.h"
+
+namespace boats {
+
+// One call for each theme. Components wake in this order: the camera reads the boat, and the scenery the start port.
+void BuildRideScene() {
+  ChooseBoatIfNone();
+  AddSceneUi();
+  AddWorldTouch();
+  AddRideCamera();
+  const Sea sea = MakeSea();
+  AddRoad(sea.ceiling);
+  AddScenery();
+  AddStartButton();
+  AddPhotograph();
+}
+
+}  // namespace boats

@@ -1,0 +1,121 @@
+#include "support/ride_steps.h"
+
+#include "content/boats/boats.h"
+#include "content/ride/world_layout.h"
+#include "persistence/user_preferences.h"
+#include "ride/boat/boat_float.h"
+#include "ride/boat_data.h"
+#include "ride/port_data.h"
+#include "ride/road/boats_manager.h"
+#include "ride/road/finish.h"
+#include "shell/camera/photograph.h"
+
+namespace boats {
+namespace {
+
+constexpr float kSlowestSpeed = 3;
+constexpr float kPatienceSeconds = 15;
+
+void ChooseBoat(Player& player, const std::string& name) {
+  const BoatDesign& chosen = FindBoat(name);
+  const Object boat = Instantiate(BoatTemplate(chosen));
+  boat.SetName(name);
+  BoatData::instance->SetBoatInMemory(boat);
+  BoatData::instance->garageType = chosen.garage;
+  player.Frames();
+  BoatData::instance->SetBoatInactive();
+}
+
+// High in the sky, where nothing else takes the finger.
+Spot PushSpot(float direction) { return Spot::OnScreen({0.5f + 0.47f * direction, 0.74f}); }
+
+void TakeHold(Player& player, Steering steering, float direction) {
+  if (steering == Steering::HoldWater) {
+    player.Press(PushSpot(direction));
+    return;
+  }
+  player.Press(Spot::InWorld(BoatPosition() + Vec2(0, -0.3f)));
+  player.MoveTo(Spot::OnScreen({0.5f + 0.35f * direction, 0.5f}), 0.3f);
+}
+
+bool HasHold(Steering steering) {
+  return steering == Steering::Drag ? TheBoat()->isDraging : BoatFloat::instance->Floating;
+}
+
+}  // namespace
+
+Handle<BoatDrag> TheBoat() { return BoatData::instance->currentBoatDrag; }
+
+Vec2 BoatPosition() { return TheBoat()->object.Position2D(); }
+
+void ReachRide(Player& player, const RideChoice& choice) {
+  player.ReachMainMenu();
+  ChooseBoat(player, choice.boat);
+  player.Wait(1);
+  player.Tap("PlayButton");
+  player.AwaitScene(ConstantsBoat::mapScene);
+  player.Wait(1);
+  player.Tap(ToString(choice.port));
+  player.AwaitScene(ConstantsBoat::boatScene);
+}
+
+void JumpToRide(Player& player, const RideChoice& choice) {
+  player.Await("the start to be over", [] { return Scenes::ActiveIndex() > 0; });
+  ChooseBoat(player, choice.boat);
+  BoatData::instance->fromMiniGame = false;
+  PortData::isFromMap = true;
+  PortData::portToLoad = UserPreferences::Instance()->currentPort = ToString(choice.port);
+  player.JumpTo(ConstantsBoat::boatScene);
+}
+
+void AwaitLaunch(Player& player) {
+  player.Await("the launch", [] { return TheBoat()->isBoatSelected && TheBoat()->isTouchable; });
+}
+
+void StartRide(Player& player, const RideChoice& choice) {
+  JumpToRide(player, choice);
+  AwaitLaunch(player);
+}
+
+void SailTo(Player& player, float x, Steering steering) {
+  const float direction = Sign(x - BoatPosition().x);
+  const float deadline = Time::Now() + std::abs(x - BoatPosition().x) / kSlowestSpeed + kPatienceSeconds;
+  const auto arrived = [=] { return Finish::isFinish || (x - BoatPosition().x) * direction <= 0; };
+  while (!arrived()) {
+    if (Time::Now() > deadline) {
+      throw std::runtime_error(fmt::format("the boat is stuck at ({}, {})", BoatPosition().x, BoatPosition().y));
+    }
+    // A bubble may take the boat out of the hand; then the child takes hold again.
+    TakeHold(player, steering, direction);
+    player.WaitUntil([&] { return arrived() || !HasHold(steering) || !TheBoat()->isTouchable; }, kPatienceSeconds);
+    player.Release();
+    player.WaitUntil([&] { return arrived() || TheBoat()->isTouchable; });
+  }
+}
+
+void PutBoatAt(Player& player, float x) {
+  TheBoat()->object.SetPosition(Vec2(x, TheBoat()->yPosition));
+  TheBoat()->ResetRigidbodyVelocity();
+  player.Frames(3);
+}
+
+void SailToFinish(Player& player, Steering steering) {
+  SailTo(player, World::kFinishPortX, steering);
+  player.Await(
+      "the finish", [] { return Finish::isFinish; }, 0.1f);
+}
+
+void AwaitPhoto(Player& player) {
+  player.Await(
+      "the photograph", [] { return Photograph::instance->_photo.ActiveSelf(); }, 40);
+  player.Wait(1.2f);
+}
+
+void AwaitNextRoad(Player& player) {
+  const Handle<BoatsManager> oldRoad = BoatsManager::instance;
+  player.Await(
+      "the road's end", [=] { return !oldRoad; }, 45);
+  player.AwaitScene(ConstantsBoat::boatScene);
+}
+
+}  // namespace boats

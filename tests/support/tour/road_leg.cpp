@@ -1,0 +1,22 @@
+#include "support/ride_steps.h"
+#include "support/tour.h"
+
+namespace boats {
+namespace {
+
+const TourLeg kRoad("Road", {"launch", "ride-morning", "finish", "photo"}, [](Player& player, const TourStop& stop) {
+  ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortPirate});
+  player.Await("the boat to leave the boathouse", [] { return BoatPosition().x > 3; });
+  stop("launch");
+  AwaitLaunch(player);
+  SailTo(player, 120);
+  stop("ride-morning");
+  SailToFinish(player);
+  player.Wait(7.2f);
+  stop("finish");
+  AwaitPhoto(player);
+  stop("photo");
+});
+
+}  // namespace
+}  // namespace boats
