@@ -2,8 +2,8 @@
 
 namespace boats {
 
-std::span<const PortSpec> AllPorts() {
-  static const PortSpec ports[] = {
+std::span<const PortDesign> AllPorts() {
+  static const PortDesign ports[] = {
       {PortNameEnum::PortDino,
        "dino",
        "ports/dinosaur",

@@ -19,7 +19,7 @@ struct PortSight {
 };
 
 // Its folder of assets/art/ports holds "far", "shore", "quay", "garage" and the sights, which are listed back to front.
-struct PortSpec {
+struct PortDesign {
   PortNameEnum name;
   std::string_view folder;
   // Greets the boat as the door opens and as it arrives.
@@ -28,6 +28,6 @@ struct PortSpec {
 };
 
 // In the order of PortNameEnum.
-std::span<const PortSpec> AllPorts();
+std::span<const PortDesign> AllPorts();
 
 }  // namespace boats

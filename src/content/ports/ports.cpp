@@ -43,7 +43,7 @@ Object AddDrawing(Object parent, const std::string& drawing, Vec2 position, int 
   return rig;
 }
 
-std::string DrawingOf(const PortSpec& port, std::string_view name) { return fmt::format("{}/{}", port.folder, name); }
+std::string DrawingOf(const PortDesign& port, std::string_view name) { return fmt::format("{}/{}", port.folder, name); }
 
 void AnswerTaps(Object rig, std::string_view sound) {
   const Rect canvas = rig.GetInChildren<SpriteRenderer>()->sprite.Canvas();
@@ -58,7 +58,7 @@ void AnswerTaps(Object rig, std::string_view sound) {
   tap->_onTap.Add(AddSound(area, sound), &Sound::PlaySound);
 }
 
-void AddScenery(Object land, const PortSpec& port) {
+void AddScenery(Object land, const PortDesign& port) {
   AddSprite(land, "ports/reef", {0, 0}, Order::kReef + 1);
   AddDrawing(land, DrawingOf(port, "far"), {0, 0}, kFarOrder);
   for (const float x : {-kWingX, kWingX}) {
@@ -75,7 +75,7 @@ void AddScenery(Object land, const PortSpec& port) {
 }
 
 // Boat and hero stand between its inside and its front.
-Handle<Animator> AddBoathouse(Object land, const PortSpec& port) {
+Handle<Animator> AddBoathouse(Object land, const PortDesign& port) {
   const Object house = AddDrawing(land, DrawingOf(port, "garage"), {0, 0}, Order::kDoor);
   const Object inside = house.Part("inside");
   inside.SetParent(land);
@@ -93,7 +93,7 @@ Object AddWall(Object parent) {
   return wall;
 }
 
-void AddGarage(Object land, const PortSpec& port, Handle<Sound> call) {
+void AddGarage(Object land, const PortDesign& port, Handle<Sound> call) {
   const Object object = land.AddChild("Launch");
   const auto garage = object.Add<BoatsGarrage>();
   garage->heroPrefab = HeroTemplate(GarageNameEnum::GarageStandart);
@@ -140,7 +140,7 @@ void AddFinish(Object land, Handle<Sound> call) {
   finish->_onHeroJump.Add(AddConfetti(land, {kHeroLandingX, 1}), &ParticleSystem::Play);
 }
 
-Object MakePort(const PortSpec& port) {
+Object MakePort(const PortDesign& port) {
   const Object root = Object::Create(ToString(port.name));
   const Object land = root.AddChild("Land", {0, World::kWaterLevel});
   const auto call = AddSound(land, port.call);
@@ -154,7 +154,7 @@ Object MakePort(const PortSpec& port) {
 
 std::vector<Template> PortTemplates() {
   std::vector<Template> templates;
-  for (const PortSpec& port : AllPorts())
+  for (const PortDesign& port : AllPorts())
     templates.push_back({ToString(port.name), [&port] { return MakePort(port); }});
   return templates;
 }

@@ -41,7 +41,7 @@ void AddRoad(Object ceiling) {
   const auto manager = road.Add<BoatsManager>();
   manager->portsPrefabs = PortTemplates();
   manager->finishPortDistance = World::kFinishPortX;
-  for (const HeroSpec& hero : AllHeroes()) manager->hero.push_back({HeroTemplate(hero.garage), hero.garage});
+  for (const HeroDesign& hero : AllHeroes()) manager->hero.push_back({HeroTemplate(hero.garage), hero.garage});
 
   const auto scene = road.Add<BoatSceneController>();
   scene->bouyContainer = road.AddChild("LooseObjects");
