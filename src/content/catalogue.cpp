@@ -6,6 +6,7 @@
 #include "content/heroes/heroes.h"
 #include "content/toys/toys.h"
 #include "content/ports/ports.h"
+#include "content/islands/plain_islands.h"
 
 namespace boats {
 namespace {
@@ -24,6 +25,7 @@ void RegisterTemplates() {
   AddAll("toys", AllToys());
   AddAll("toys", RubberToys());
   AddAll("ports", PortTemplates());
+  AddAll("islands", PlainIslands());
 }
 
 }  // namespace boats

@@ -97,4 +97,10 @@ Template PlainIsland(std::string_view name) {
   return {std::string(name), [name = std::string(name), &plan = kPlans.at(name)] { return Build(name, plan); }};
 }
 
+std::vector<Template> PlainIslands() {
+  std::vector<Template> islands;
+  for (const auto& [name, plan] : kPlans) islands.push_back(PlainIsland(name));
+  return islands;
+}
+
 }  // namespace boats

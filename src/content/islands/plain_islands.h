@@ -8,5 +8,6 @@ namespace boats {
 
 // The islands that open but have no game, by name. An unknown name throws.
 Template PlainIsland(std::string_view name);
+std::vector<Template> PlainIslands();
 
 }  // namespace boats

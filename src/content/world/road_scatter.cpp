@@ -1,7 +1,10 @@
 #include "content/world/road_scatter.h"
 
+#include "content/boats/cheering_frog.h"
 #include "content/islands/scenery_islands.h"
+#include "content/ride/world_layout.h"
 #include "content/ride/zones.h"
+#include "content/toys/toys.h"
 #include "content/world/port_set.h"
 #include "shell/camera/random_generation_off_islands.h"
 
@@ -14,16 +17,32 @@ struct Row {
   Ports ports = kAllPorts;
 };
 
+// For templates that are built at y 0 and belong on the water.
+std::vector<Template> Afloat(std::vector<Template> kinds) {
+  for (Template& kind : kinds) {
+    kind.build = [build = kind.build] {
+      const Object thing = build();
+      SetPositionY(thing, World::kWaterLevel);
+      return thing;
+    };
+  }
+  return kinds;
+}
+
 // The spacing adapts to the total, so that the road is filled from end to end; keep that total under 60 for each port,
 // or neighbours touch.
-std::vector<Row> WaterRows() { return {}; }
+std::vector<Row> WaterRows() {
+  return {
+      {Afloat(FloatingToys()), 18}, {Afloat(Foods()), 8},          {Afloat(SinkingToys()), 10},
+      {Afloat(RubberToys()), 4},    {Afloat({CheeringFrog()}), 3},
+  };
+}
 
 // Up to 26 long, at their templates' height, over a level sea floor and midway between two islands. The seabed is laid
 // before the port is chosen, so `ports` does not count here. There is room for 23.
 std::vector<Row> AttractionRows() {
   return {
-      {{{"Current", MakeCurrent}}, 2}, {{{"Whale", MakeWhale}}, 2}, {{{"SpeedStrip", MakeSpeedStrip}}, 2},
-      {{{"Crater", MakeCrater}}, 2},   {{{"Ramp", MakeRamp}}, 2},
+      {Afloat(ZoneTemplates()), 10},
   };
 }
 
