@@ -1,0 +1,40 @@
+#include "support/island_steps.h"
+
+#include "support/ride_steps.h"
+
+namespace boats {
+namespace {
+
+constexpr float kFlashAndZoom = 1.2f;
+
+}  // namespace
+
+Handle<Island> FindIsland(std::string_view name) {
+  const Object object = FindObject(std::string(name) + "(Clone)");
+  return object ? object.Get<Island>() : nullptr;
+}
+
+void OpenIsland(Player& player, Handle<Island> island) {
+  player.Tap(island);
+  player.Await(
+      "the island to open", [island] { return Island::opened == island; }, 1);
+  player.Wait(kFlashAndZoom);
+}
+
+Handle<Island> VisitIsland(Player& player, std::string_view name) {
+  const Handle<Island> island = FindIsland(name);
+  if (!island) throw std::runtime_error("this road has no " + std::string(name));
+  PutBoatAt(player, island->object.Position().x - 6);
+  player.Wait(0.2f);
+  OpenIsland(player, island);
+  return island;
+}
+
+void LeaveIsland(Player& player) {
+  player.Tap("CloseIslandButton");
+  player.Await(
+      "the island to close", [] { return !Island::opened; }, 1);
+  player.Wait(kFlashAndZoom);
+}
+
+}  // namespace boats
