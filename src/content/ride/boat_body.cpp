@@ -13,10 +13,14 @@ struct Build {
   float mass;
   float displacement;
   float hullHeight;
+  float drag;
+  float speedDrag;
   float heaveDrag;
 };
-constexpr Build kSurfaceBoat{.mass = 2, .displacement = 11, .hullHeight = 2, .heaveDrag = 4.5f};
-constexpr Build kSubmarine{.mass = 2.1f, .displacement = 4.6f, .hullHeight = 0.9f, .heaveDrag = 3.5f};
+constexpr Build kSurfaceBoat{
+    .mass = 2, .displacement = 11, .hullHeight = 2, .drag = 0.5f, .speedDrag = 0.6f, .heaveDrag = 3.6f};
+constexpr Build kSubmarine{
+    .mass = 2.1f, .displacement = 4.6f, .hullHeight = 0.9f, .drag = 0, .speedDrag = 0.3f, .heaveDrag = 3.5f};
 
 constexpr float kHullLength = 5;
 constexpr Vec2 kCenterOfMass{0, -0.3f};
@@ -29,8 +33,8 @@ void AddHull(Object boat, const Build& build) {
   boat.Add<Floater>()->hull = {.size = {kHullLength, build.hullHeight},
                                .offset = {0, keel + build.hullHeight / 2},
                                .displacement = build.displacement,
-                               .drag = 0.15f,
-                               .speedDrag = 0.3f * build.displacement / kSurfaceBoat.displacement,
+                               .drag = build.drag,
+                               .speedDrag = build.speedDrag,
                                .heaveDrag = build.heaveDrag,
                                .spinDrag = 3};
 }

@@ -30,8 +30,8 @@ const Stops kBackWaterShades = {Shade(0, 0x72DDE6, 0x4F86D6), Shade(1.7f, 0x72DD
 const Stops kSeaShades = {Shade(0, 0x35CBDD, 0x2F7CC4), Shade(1.6f, 0x28B5DA, 0x2865B2),
                           Shade(2.8f, 0x1FA5D8, 0x2355A6), Shade(6.4f, 0x1F78C8, 0x1F3480),
                           Shade(kDepth, 0x1F62B8, 0x1B2A6E)};
-const Stops kFrontWaterShades = {Shade(0, 0x35CBDD, 0x2F7CC4, 0.36f), Shade(1.6f, 0x35CBDD, 0x2F7CC4, 0.26f),
-                                 Shade(7, 0x35CBDD, 0x2F7CC4, 0.12f), Shade(9, 0x35CBDD, 0x2F7CC4, 0)};
+const Stops kFrontWaterShades = {Shade(0, 0x35CBDD, 0x2F7CC4, 0.3f), Shade(1.6f, 0x35CBDD, 0x2F7CC4, 0.17f),
+                                 Shade(7, 0x35CBDD, 0x2F7CC4, 0.1f), Shade(9, 0x35CBDD, 0x2F7CC4, 0)};
 const Stops kFoamShades = {Shade(-0.045f, 0xF2FFFD, 0xC9DEFF), Shade(0.045f, 0xF2FFFD, 0xC9DEFF)};
 
 void AddBand(Handle<Water> water, std::string name, const Stops& stops, int order) {

@@ -14,7 +14,7 @@ namespace boats {
 namespace {
 
 constexpr const char* kGlad = "Glad";
-constexpr float kSpoutTop = 4.4f;
+constexpr float kSpoutTop = 5.1f;
 
 void AddBlinking(StateMachine& machine) {
   machine.NextLayer();

@@ -46,7 +46,8 @@ void AddArrowRow(Object zone) {
   Clip chase{.length = kBeat, .loop = true};
   for (int i = 0; i < kArrows; ++i) {
     const float place = static_cast<float>(i) / (kArrows - 1);
-    const Object arrow = AddSprite(row, "zones/arrow", {(place - 0.5f) * (kStripLength - 4), 0}, Order::kFrontWater + 1);
+    const Object arrow =
+        AddSprite(row, "zones/arrow", {(place - 0.5f) * (kStripLength - 4), 0}, Order::kFrontWater + 1);
     arrow.SetName("arrow" + std::to_string(i));
     chase.tracks.push_back({arrow.Name(), Property::Scale, Sine(0.13f, kBeat, 0.9f, 1, -2 * place)});
     chase.tracks.push_back({arrow.Name(), Property::X, Sine(0.15f, kBeat, 0, 1, -2 * place)});
@@ -61,9 +62,9 @@ Handle<BoatForce> AddFlow(Object zone, Vec2 force) {
   return flow;
 }
 
-// The top of the drawn deck.
-const std::vector<Vec2> kRampDeck = {{-6.2f, -1.1f}, {-4.3f, -0.62f}, {-2.2f, -0.28f}, {0, 0.18f},
-                                     {2, 0.72f},     {3.8f, 1.32f},   {5.35f, 1.95f}};
+// The top of the drawn deck, led on down below any keel.
+const std::vector<Vec2> kRampDeck = {{-7, -1.1f}, {-4.3f, -0.27f}, {-2.2f, 0.07f}, {0, 0.53f},
+                                     {2, 1.07f},  {3.8f, 1.67f},   {5.35f, 2.3f}};
 
 void AddRampPicture(Object zone) {
   const Object ramp = MakeRig(zone, "zones/ramp", Order::kZones);
@@ -85,7 +86,7 @@ Object AddRampEffector(Object zone) {
   deck->oneWay = true;
   AddArea(effector, "Run", {{-5, -1}, {4, 2.5f}}).Add<TramplineForceField>();
   AddFlow(AddArea(effector, "Slope", {{-3, -1}, {4, 2.5f}}), {16, 0});
-  AddFlow(AddArea(effector, "Lip", {{5, 1.5f}, {6, 5}}), {10, 55});
+  AddFlow(AddArea(effector, "Lip", {{5, 1.5f}, {6, 5}}), {10, 40});
   effector.SetActive(false);
   return effector;
 }
@@ -119,9 +120,9 @@ Object MakeRamp() {
   AddRampPicture(zone);
   const auto controller = AddArea(zone, "Surroundings", {{-16, -9}, {16, 12}}).Add<TramplineEffectorController>();
   controller->tramplineEffector = AddRampEffector(zone);
-  controller->effectorActivator = AddArea(zone, "Approach", {{-6, -1}, {6, 5}}).Add<TramplineEffectorActivator>();
+  controller->effectorActivator = AddArea(zone, "Approach", {{-7, -1}, {6, 5}}).Add<TramplineEffectorActivator>();
   const Object underDeck = zone.AddChild("UnderDeck");
-  AddPolygon(underDeck, {{-2.5f, -1.3f}, {6, -1.3f}, {6, 1.1f}});
+  AddPolygon(underDeck, {{-3.5f, -1.3f}, {6, -1.3f}, {6, 1.4f}});
   controller->effectorDisabler = underDeck.Add<TramplineEffectorDisabler>();
   controller->accelerationSound = AudioClip::Find("zones/ramp");
   controller->minVelocityToAccelerate = 1;

@@ -35,7 +35,7 @@ std::optional<Rect> SolidBoundsOf(const Rigidbody& body) {
 void ApplyDrag(Rigidbody& body, const Hull& hull, float submerged) {
   const auto slowing = [](float drag) { return -drag / (1 + Time::kPhysicsStep * drag); };
   const float wet = Clamp01(submerged / kWhollyWetShare);
-  const float drag = hull.drag * wet + hull.speedDrag * submerged * Length(body.velocity);
+  const float drag = hull.drag * wet + hull.speedDrag * submerged * submerged * Length(body.velocity);
   body.AddForce(body.mass * body.velocity * Vec2(slowing(drag), slowing(drag + hull.heaveDrag * wet)));
 
   const float spin = body.angularVelocity * kDegToRad * slowing(hull.spinDrag * wet);

@@ -16,7 +16,7 @@ struct Hull {
   Vec2 offset{0};
   float displacement = 2;  // The mass that it carries when it is wholly under water.
   float drag = 3;
-  float speedDrag = 0;  // For each unit of speed, wholly under water.
+  float speedDrag = 0;  // For each unit of speed, wholly under water; slight at the surface.
   float heaveDrag = 0;  // Against rising and sinking only.
   float spinDrag = 3;
   float righting = 0;  // The angular acceleration, in radians, that turns it upright from its side.

@@ -125,6 +125,6 @@ void ColliderLink::DestroyFixtures() {
   if (_body) _body->Link()->ShapesChanged();
 }
 
-bool ColliderLink::Moved() const { return _moved || (_body && _body->Link()->Moved()); }
+bool ColliderLink::Moved() const { return _moved || (_body && (_body->Link()->Moved() || _body->sweepsTriggers)); }
 
 }  // namespace engine
