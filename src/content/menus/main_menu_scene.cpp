@@ -60,7 +60,7 @@ void AddSailor(Handle<Water> water) {
   const Object hero = MakeHeroFigure(tug.garage, seat, ConstantsBoat::onSceneOrder);
   const auto button = AddTapArea(boat, {{-2.5f, -0.9f}, {2.5f, 2.8f}}, tug.horn);
   button->onPress.Add(model.Get<Animator>(), &Animator::SetTrigger, BoatAnimator::kTapTrigger);
-  button->onPress.Add(hero.Get<Animator>(), &Animator::CrossFade, "Hi", 0.1f);
+  button->onPress.Add(hero.Get<Animator>(), &Animator::CrossFade, "Joy", 0.1f);
 }
 
 Clip SwimmerIdle() {
@@ -79,7 +79,7 @@ Clip SwimmerIdle() {
 
 // One swimmer of three, chosen anew at each visit. Each idles by itself, and their holder does the jumping.
 void AddDecoration(Handle<Water> water) {
-  const Object holder = AddRaft("DecorationRaft", water, 5.7f).AddChild("Decoration");
+  const Object holder = AddRaft("DecorationRaft", water, 4.9f).AddChild("Decoration");
   const auto controller = holder.Add<MenuItemController>();
   for (const char* drawing : {"menu/whale", "menu/octopus", "menu/seal"}) {
     const Object thing = MakeRig(holder, drawing, Order::kBoat);

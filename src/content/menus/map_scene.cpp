@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/rig.h"
 #include "shell/camera/view_fitting.h"
+#include "shell/menus/burst_on_touch.h"
 #include "shell/menus/map_piece_button.h"
 #include "shell/scenes/switch_scene.h"
 
@@ -107,6 +108,20 @@ void AddProps() {
               Loop(5, {{"", Property::X, Sine(0.25f, 5)}, {"", Property::ScaleY, Sine(0.05f, 5, 1, 2)}}), 0.5f);
 }
 
+void AddOpenSea() {
+  const Object sea = Object::Create("OpenSea");
+  AddTapArea(sea, Rect::Around({0, 0}, Vec2(200)), "water/plop");
+  const auto drops = AddBurst(sea, "particles/drop", 0, {0, 0}, kPieceOrder + 1);
+  drops->spread = 110;
+  drops->gravity = 1.2f;
+  drops->startSpeed = {2.5f, 5};
+  drops->startLifetime = {0.5f, 0.7f};
+  drops->startSize = {0.2f, 0.42f};
+  const auto splash = sea.Add<BurstOnTouch>();
+  splash->particles = drops;
+  splash->count = 12;
+}
+
 void AddFrame() {
   const auto frame = AddFill(MakeCanvas("Chart", CanvasOrder::kButtons - 1), "Frame", Color::White());
   frame->sprite = Sprite::Find("map/frame");
@@ -117,6 +132,7 @@ void AddFrame() {
 
 void BuildMapScene() {
   AddMenuCamera({23, 14}, kSea);
+  AddOpenSea();
   AddRipples();
   for (size_t i = 0; i < kPieces.size(); ++i) {
     AddPiece(kPieces[i]);

@@ -15,6 +15,8 @@ constexpr float kHalfWidth = 28;  // Enough for the widest screens.
 constexpr float kWaterLevel = -2;
 constexpr float kSandLevel = -5.95f;
 constexpr Color kZenith = Color::Hex(0x4FB8F5);
+constexpr Color kFarthestHaze = Color::Hex(0xABDFE6);
+constexpr Color kFarHaze = Color::Hex(0x86D3CC);
 
 struct Prop {
   const char* picture;
@@ -42,6 +44,11 @@ Object AddProp(const Prop& prop, float y, int order) {
   const Object object = AddSprite({}, prop.picture, {prop.x, y}, order);
   object.SetLocalScale(Vec2(prop.scale, std::abs(prop.scale)));
   return object;
+}
+
+// The distant pictures are white shapes, to be given the colour of their haze.
+void AddCutout(const Prop& prop, float y, int order, Color haze) {
+  AddProp(prop, y, order).Get<SpriteRenderer>()->color = haze;
 }
 
 // From one end of the sea to the other, over and over, starting `share` of the way along.
@@ -73,7 +80,7 @@ void AddClouds() {
   constexpr int kCount = 9;
   constexpr float kSeconds = 220;
   constexpr const char* kPictures[] = {"sky/cloud-a", "sky/cloud-b", "sky/cloud-c"};
-  constexpr float kHeights[] = {5.6f, 2.2f, 4.2f, 1.2f};
+  constexpr float kHeights[] = {2.4f, 5.8f, 3, 4.8f};
   for (int i = 0; i < kCount; ++i) {
     const Object cloud = AddProp({kPictures[i % 3], 0, 0.7f + 0.1f * (i % 4)}, kHeights[i % 4], Order::kClouds);
     KeepCrossing(cloud, kSeconds, (i + 0.4f) / kCount);
@@ -81,12 +88,14 @@ void AddClouds() {
 }
 
 void AddIslands() {
-  for (const Prop& land : kFarLand) AddProp(land, kWaterLevel + 0.3f, Order::kFarLand);
-  for (const Prop& island : {Prop{"menu/island", 13.4f, 0.72f}, Prop{"menu/island", -23, -0.6f}}) {
+  for (const Prop& land : kFarLand) AddCutout(land, kWaterLevel + 0.3f, Order::kFarLand, kFarthestHaze);
+  for (const Prop& island : {Prop{"menu/island", 10.2f, 0.6f}, Prop{"menu/island", -16.2f, -0.55f}}) {
     AddProp(island, kWaterLevel + 0.1f, Order::kIslands);
     AddProp({"distance/foot", island.x, island.scale}, kWaterLevel - 0.2f, Order::kReef);
   }
-  AddProp({"distance/palms", -12.4f, 1.2f}, kWaterLevel + 0.3f, Order::kFarLand + 1);
+  for (const Prop& palms : {Prop{"distance/palms", -11, 1.1f}, Prop{"distance/palms", 0.3f, -0.9f}}) {
+    AddCutout(palms, kWaterLevel + 0.3f, Order::kFarLand + 1, kFarHaze);
+  }
 }
 
 void AddSeabed() {

@@ -95,8 +95,9 @@ Handle<ExitPopup> AddExitPopup(Object popups) {
   AddImage(board, "popups/goodbye", {0, 150}, 1.25f);
   AddCaption(board, "exit_question", {1020, 120}, {0, -190});
   const Object row = AddRow(board, {0, -440}, 200);
-  HideOnClick(AddRoundButton(row, "StayButton", ButtonPicture::Cross, 270), popup);
-  AddRoundButton(row, "QuitButton", ButtonPicture::Tick, 270)->onClick.Add(popup, &ExitPopup::Quit);
+  AddRoundButton(row, "QuitButton", ButtonPicture::Leave, 270)->onClick.Add(popup, &ExitPopup::Quit);
+  // A child who cannot read presses the green one.
+  HideOnClick(AddRoundButton(row, "StayButton", ButtonPicture::Play, 270), popup);
   HideOnClick(FadeButton(popup), popup);
   return popup;
 }

@@ -23,12 +23,13 @@ struct ButtonLook {
 };
 
 // In the order of ButtonPicture. Green goes on, orange goes home, blue is everything else.
-constexpr std::array<ButtonLook, 10> kButtonLooks{{
+constexpr std::array<ButtonLook, 11> kButtonLooks{{
     {"buttons/dome_green", "buttons/play"},
     {"buttons/dome_green", "buttons/tick"},
     {"buttons/dome_green", "buttons/anchor"},
     {"buttons/dome_green", "buttons/race"},
     {"buttons/dome_orange", "buttons/home"},
+    {"buttons/dome_orange", "buttons/leave"},
     {"buttons/dome_blue", "buttons/left"},
     {"buttons/dome_blue", "buttons/right"},
     {"buttons/dome_blue", "buttons/cross"},
