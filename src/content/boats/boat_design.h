@@ -39,7 +39,7 @@ struct FoldingParts {
 // What comes out at the drawing's "smoke" point.
 enum class Exhaust { None, Smoke, Sparks, SoapBubbles, WaterJet };
 
-// The solid outline: a flat keel, rounded up to these two corners of the deck.
+// The solid outline: a flat keel, rounded up to these two corners of the deck, under a ridge.
 struct Hull {
   Vec2 stern;
   Vec2 bow;

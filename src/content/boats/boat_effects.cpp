@@ -13,7 +13,6 @@ using Particles = Handle<ParticleSystem>;
 
 constexpr Vec2 kJustUnderWaterline{0, -0.72f};
 constexpr Vec2 kKeel{0, -0.9f};
-constexpr float kWakeX = 2;
 
 Particles AddEmitter(Object parent, std::string_view picture, Vec2 position, float direction, float spread) {
   const Particles system = AddParticles(parent, picture, position, kBehindBoatOrder);
@@ -34,7 +33,7 @@ Particles AddSmoke(Object parent, Vec2 position, float direction) {
   smoke->forceX = -0.5f;
   smoke->forceY = 0.5f;
   smoke->drag = 0.6f;
-  smoke->sizeOverLife = {{0, 0.3f}, {0.6f, 0.95f}, {1, 1}};
+  smoke->sizeOverLife = {{0, 0.35f}, {0.25f, 0.85f}, {1, 1.1f}};
   return smoke;
 }
 
@@ -44,9 +43,9 @@ Particles AddSparks(Object parent, Vec2 position, float direction) {
   sparks->rateOverDistance = 1.6f;
   sparks->startLifetime = {0.7f, 1.1f};
   sparks->startSpeed = {1, 2.2f};
-  sparks->startSize = {0.28f, 0.55f};
+  sparks->startSize = {0.38f, 0.65f};
   sparks->spin = {-200, 200};
-  sparks->forceY = 1.6f;
+  sparks->forceY = 3;
   sparks->sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.3f}};
   return sparks;
 }
@@ -112,22 +111,38 @@ Particles AddSurfaceExhaust(Object boat, const BoatDesign& design) {
   }
 }
 
-void AddWake(Object boat) {
-  const Object holder = boat.AddChild("Wake", kJustUnderWaterline);
-  const Particles foam = AddEmitter(holder, "particles/foam", {-kWakeX, 0.15f}, 90, 70);
-  foam->sortingOrder = kBeforeBoatOrder;
+// Foam at that place while the boat goes forward, and at its other end in reverse.
+Particles AddFoam(Object boat, std::string name, Vec2 place) {
+  const Object holder = boat.AddChild(std::move(name), kJustUnderWaterline);
+  const Particles foam = AddEmitter(holder, "particles/foam", place, 90, 70);
   foam->shape = EmitterShape::Box;
   foam->shapeSize = {0.5f, 0.15f};
-  foam->startLifetime = {0.7f, 1.1f};
-  foam->startSpeed = {0.3f, 1};
-  foam->startSize = {0.55f, 0.95f};
-  foam->gravity = 0.15f;
-  foam->sizeOverLife = {{0, 0.5f}, {0.15f, 1}, {1, 0.25f}};
+  foam->startRotation = {0, 360};
+  foam->sizeOverLife = {{0, 0.6f}, {0.15f, 1}, {1, 0.25f}};
 
   const auto wake = holder.Add<BoatWaterParticles>();
   wake->_waterParticles = foam;
-  wake->_rightSidePositionX = -kWakeX;
-  wake->_leftSidePositionX = kWakeX;
+  wake->_rightSidePositionX = place.x;
+  wake->_leftSidePositionX = -place.x;
+  return foam;
+}
+
+void AddWake(Object boat) {
+  const Particles wake = AddFoam(boat, "Wake", {-2.1f, 0.2f});
+  wake->sortingOrder = kBeforeBoatOrder;
+  wake->startLifetime = {0.7f, 1.1f};
+  wake->startSpeed = {0.5f, 2};
+  wake->startSize = {0.5f, 0.95f};
+  wake->gravity = 0.3f;
+
+  // Low and behind the hull, well clear of the mouth.
+  const Particles bowWave = AddFoam(boat, "BowWave", {2.2f, -0.15f});
+  bowWave->worldSpace = false;
+  bowWave->spread = 150;
+  bowWave->startLifetime = {0.25f, 0.4f};
+  bowWave->startSpeed = {1, 1.8f};
+  bowWave->startSize = {0.35f, 0.6f};
+  bowWave->gravity = 0.8f;
 }
 
 void AddDrops(Object boat) {
@@ -136,9 +151,9 @@ void AddDrops(Object boat) {
   drops->shape = EmitterShape::Box;
   drops->shapeSize = {3.2f, 0.1f};
   drops->emissionEnabled = false;
-  drops->rateOverTime = 10;
+  drops->rateOverTime = 18;
   drops->startSpeed = 7;
-  drops->startSize = {0.2f, 0.36f};
+  drops->startSize = {0.26f, 0.44f};
   drops->fadeOut = 0.1f;
   holder.Add<BoatDropsParticles>()->_airParticles = {drops};
 }
@@ -173,10 +188,10 @@ Particles AddJoyStars(Object boat) {
   stars->duration = 0.1f;
   stars->spread = 170;
   stars->startLifetime = {0.6f, 0.9f};
-  stars->startSpeed = {7, 10};
+  stars->startSpeed = {10, 14};
   stars->startSize = {0.35f, 0.6f};
   stars->spin = {-240, 240};
-  stars->drag = 2.5f;
+  stars->drag = 3;
   return stars;
 }
 

@@ -53,7 +53,7 @@ TEST(BoatView, LendsTheGarageAnOutlineThatCoversTheSail) {
   const auto view = boat.Get<BoatView>();
   const auto hull = boat.Get<PolygonCollider>();
   const std::vector<Vec2> rideOutline = hull->points;
-  const Vec2 sail{0.7f, 1.6f};
+  const Vec2 sail{0.7f, 2.1f};
   view->SwitchCollider(true);
   EXPECT_EQ(hull->points, rideOutline) << "nothing was saved yet";
 
