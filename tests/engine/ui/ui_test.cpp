@@ -169,6 +169,25 @@ TEST_F(Ui, AnEndlessListAlwaysHasTheRightItemInView) {
   }
 }
 
+TEST_F(Ui, ACanvasInTheWorldFollowsTheCameraAndDrawsAScrolledTexture) {
+  const Object camera = Object::Create("Camera").Add<Camera>()->object;
+  const auto image =
+      AddRect(AddCanvas("InWorld", 0, false)->object, "Belt", {400, 200}, {600, 0})->object.Add<RawImage>();
+  image->raycastTarget = true;
+  image->texture = Texture::Create(32, 2);
+  for (int i = 0; i < 64; ++i) image->texture.SetPixel(i % 32, i / 32, {uint8_t(i % 32 < 16 ? 255 : 0), 0, 0, 255});
+  image->texture.Apply();
+  image->offset.x = -0.5f;
+  camera.SetPosition(Vec2(30, 4));
+  stage.Frames();
+
+  EXPECT_LT(Distance(image->object.Position2D(), Vec2(36, 4)), 0.001f);
+  EXPECT_EQ(EventSystem::Raycast({1000, 350}), image->object);
+  const Texture picture = Graphics::Screenshot();
+  EXPECT_EQ(picture.GetPixel(950, 350).r, 0);
+  EXPECT_EQ(picture.GetPixel(1050, 350).r, 255);
+}
+
 TEST_F(Ui, TextIsDrawnInsideItsRectangleAndGroupsFadeIt) {
   AddFill(canvas, "Paper", Color::White());
   const auto text = AddText(canvas, "Text", 300, {400, 200});

@@ -70,6 +70,12 @@ TEST(MainMenu, ShowsOneDecorationThatJumpsWhenTouched) {
   EXPECT_GT(decoration->object.LocalPosition().y, 1);
 }
 
+TEST(MainMenu, HasMusic) {
+  Player player;
+  player.ReachMainMenu();
+  EXPECT_GT(std::ranges::max(player.Listen(3)), 0.02f);
+}
+
 TEST(MainMenu, QuitsOnlyThroughTheExitQuestion) {
   Player player;
   player.ReachMainMenu();
