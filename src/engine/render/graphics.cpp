@@ -77,6 +77,7 @@ void Render(const Shot& shot, std::span<const Handle<Renderer>> renderers, Submi
   const Clock::time_point start = Clock::now();
   const auto driverAtStart = gpu.DriverTime();
   BuildList(shot, renderers);
+  if (device->atlas.Repack()) BuildList(shot, renderers);
   const auto building = Clock::now() - start - (gpu.DriverTime() - driverAtStart);
   submit(gpu, device->list);
   stats = {.drawCalls = static_cast<int>(device->list.runs.size()),

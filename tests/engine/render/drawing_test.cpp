@@ -33,6 +33,15 @@ Object MakeGroup(int order, Object parent = {}) {
   return group;
 }
 
+// A texture of its own, one unit wide.
+Object AddPoster(Color color, int width, int height, Vec2 position) {
+  const Texture texture = Texture::Create(width, height);
+  texture.SetPixels(std::vector(width * height, Color32::From(color)));
+  const auto poster = Object::Create("Poster", position).Add<SpriteRenderer>();
+  poster->sprite = Sprite::Create(texture, {{0, 0}, {width, height}}, {0.5f, 0.5f}, static_cast<float>(width));
+  return poster->object;
+}
+
 TEST_F(Drawing, GoesByOrderThenDepthThenAge) {
   const auto red = AddSquare(kRed);
   const auto green = AddSquare(kGreen);
@@ -170,13 +179,7 @@ TEST_F(Drawing, TheAtlasGrowsOnlyWhenOneFrameNeedsIt) {
   constexpr int kSide = 1500;  // One to a page.
   const std::array colors = {kRed, kGreen, kBlue};
   std::vector<Object> posters;
-  for (const Color color : colors) {
-    const Texture texture = Texture::Create(kSide, kSide);
-    texture.SetPixels(std::vector(kSide * kSide, Color32::From(color)));
-    const auto poster = AddSquare(Color::White(), 0, {}, {10 * posters.size(), 0});
-    poster->sprite = Sprite::Create(texture, {{0, 0}, {kSide, kSide}}, {0.5f, 0.5f}, kSide);
-    posters.push_back(poster->object);
-  }
+  for (const Color color : colors) posters.push_back(AddPoster(color, kSide, kSide, {10 * posters.size(), 0}));
   for (const int i : {0, 1, 2, 0}) {
     camera->object.SetPosition(posters[i].Position2D());
     EXPECT_THAT(ColorAt(posters[i].Position2D()), LooksLike(colors[i]));
@@ -186,6 +189,21 @@ TEST_F(Drawing, TheAtlasGrowsOnlyWhenOneFrameNeedsIt) {
   for (const int i : {1, 2}) posters[i].SetPosition(Vec2(i, 0));
   for (const int i : {0, 1, 2}) EXPECT_THAT(ColorAt({i, 0}), LooksLike(colors[i]));
   EXPECT_EQ(Graphics::Stats().atlasPages, 3);
+}
+
+TEST_F(Drawing, AScatteredAtlasIsPackedAfreshInsteadOfGrowing) {
+  // The thick ones push each thin one into the middle of a page, where it blocks a large picture.
+  std::vector<Object> thick;
+  for (const int x : {-1, 1}) {
+    thick.push_back(AddPoster(kBlue, 2040, 1000, {0, 2}));
+    AddPoster(kRed, 2040, 100, {x, 0});
+    thick.push_back(AddPoster(kBlue, 2040, 920, {0, 2}));
+  }
+  Graphics::Screenshot();
+  for (const Object& poster : thick) poster.DestroyNow();
+  AddPoster(kGreen, 2040, 1500, {0, 0});
+  for (const int x : {-1, 0, 1}) EXPECT_THAT(ColorAt({x, 0}), LooksLike(x == 0 ? kGreen : kRed));
+  EXPECT_EQ(Graphics::Stats().atlasPages, 2);
 }
 
 }  // namespace

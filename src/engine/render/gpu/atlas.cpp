@@ -1,16 +1,24 @@
 #include "engine/render/gpu/atlas.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
 
 #include "engine/render/art/art_file.h"
 
 namespace engine {
 namespace {
 
-// What an ordinary frame of the ride needs. Growing means loading everything again, which would show as a stutter.
+constexpr int kPageArea = art::kPageSide * art::kPageSide;
+// What the busiest frame of the ride needs.
 constexpr int kFirstPages = 2;
 // Room is made in portions of at least this many pixels, since each attempt to place costs a survey of the pages.
-constexpr int kLeastEviction = art::kPageSide * art::kPageSide / 8;
+constexpr int kLeastEviction = kPageArea / 8;
+// Pages that one frame fills further than this would have to be packed afresh again and again.
+constexpr float kFullest = 0.85f;
+
+int Area(glm::ivec2 size) { return size.x * size.y; }
 
 }  // namespace
 
@@ -21,26 +29,43 @@ AtlasImage::~AtlasImage() {
 Atlas::Atlas(Gpu& gpu) : _gpu(gpu), _pages(kFirstPages, PagePacker(art::kPageSide)) { _gpu.ResetAtlas(PageCount()); }
 
 Atlas::~Atlas() {
-  for (AtlasImage* image : _images) image->_atlas = nullptr;
+  while (!_images.empty()) Remove(*_images.back());
 }
 
 const AtlasSlot& Atlas::Show(AtlasImage& image) {
   image._lastShown = _frame;
   if (!image._atlas) Add(image);
-  if (image._changed) Upload(image);
+  if (image._changed && !_crowded) Upload(image);
   return image._slot;
 }
 
+bool Atlas::Repack() {
+  if (!std::exchange(_crowded, false)) return false;
+  EvictOldest(INT_MAX);
+  std::ranges::stable_sort(_images, std::greater(), [](AtlasImage* image) { return Area(image->_size); });
+  float area = 0;
+  for (const AtlasImage* image : _images) area += static_cast<float>(Area(image->_size));
+
+  const int oldPages = PageCount();
+  const auto neededPages = static_cast<int>(std::ceil(area / (kFullest * kPageArea)));
+  _pages.assign(std::max(oldPages, neededPages), PagePacker(art::kPageSide));
+  for (AtlasImage* image : _images) {
+    while (!TryToPlace(*image)) _pages.emplace_back(art::kPageSide);
+    image->_changed = true;
+  }
+  if (PageCount() != oldPages) _gpu.ResetAtlas(PageCount());
+  return true;
+}
+
 void Atlas::Remove(AtlasImage& image) {
-  _pages[image._slot.page].GiveBack({image._slot.x, image._slot.y});
+  if (image._slot.width > 0) _pages[image._slot.page].GiveBack({image._slot.x, image._slot.y});
+  image._slot = {};
   image._atlas = nullptr;
   std::erase(_images, &image);
 }
 
 void Atlas::Add(AtlasImage& image) {
-  while (!TryToPlace(image)) {
-    if (!EvictOldest(std::max(image._size.x * image._size.y, kLeastEviction))) AddPage();
-  }
+  while (!_crowded && !TryToPlace(image)) _crowded = !EvictOldest(std::max(Area(image._size), kLeastEviction));
   image._atlas = this;
   image._changed = true;
   _images.push_back(&image);
@@ -61,16 +86,10 @@ bool Atlas::EvictOldest(int area) {
   std::ranges::stable_sort(_images, std::greater(), &AtlasImage::_lastShown);
   int freed = 0;
   while (freed < area && !_images.empty() && _images.back()->_lastShown != _frame) {
-    freed += _images.back()->_slot.width * _images.back()->_slot.height;
+    freed += Area(_images.back()->_size);
     Remove(*_images.back());
   }
   return freed > 0;
-}
-
-void Atlas::AddPage() {
-  _pages.emplace_back(art::kPageSide);
-  _gpu.ResetAtlas(PageCount());
-  for (AtlasImage* image : _images) Upload(*image);
 }
 
 void Atlas::Upload(AtlasImage& image) {

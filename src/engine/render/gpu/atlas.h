@@ -45,8 +45,11 @@ class Atlas {
   ~Atlas();
 
   void BeginFrame() { ++_frame; }
-  // The image's place, padding included. It stays there until the next frame begins.
+  // The image's place, padding included. It stays there until the next frame begins or Repack moves it.
   const AtlasSlot& Show(AtlasImage& image);
+  // When an image of this frame found no gap, packs the frame's images afresh and gives true: the places handed out
+  // so far are then void, and the frame must be built again.
+  bool Repack();
   void Remove(AtlasImage& image);
   int PageCount() const { return static_cast<int>(_pages.size()); }
 
@@ -54,7 +57,6 @@ class Atlas {
   void Add(AtlasImage& image);
   bool TryToPlace(AtlasImage& image);
   bool EvictOldest(int area);
-  void AddPage();
   void Upload(AtlasImage& image);
 
   Gpu& _gpu;
@@ -62,6 +64,7 @@ class Atlas {
   std::vector<AtlasImage*> _images;
   std::vector<uint32_t> _mipChain;
   uint64_t _frame = 0;
+  bool _crowded = false;
 };
 
 }  // namespace engine
