@@ -55,17 +55,6 @@ void AnimateByPartNames(Object rig) {
   }
 }
 
-StateMachine SquashMachine() {
-  StateMachine machine;
-  machine.State("Rest");
-  machine.OneShot("Squash",
-                  {.length = 0.4f,
-                   .tracks = {{"", ScaleX, {{0, 1}, {0.08f, 1.12f}, {0.22f, 0.96f}, {0.4f, 1}}},
-                              {"", ScaleY, {{0, 1}, {0.08f, 0.88f}, {0.22f, 1.07f}, {0.4f, 1}}}}},
-                  "Tap");
-  return machine;
-}
-
 StateMachine GarageDoorMachine() {
   constexpr float kAjar = 0.08f;
   // The door is told to close as the boat sets off, so it waits until the boat is clear.

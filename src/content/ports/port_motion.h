@@ -8,9 +8,6 @@ namespace boats {
 // Keeps a rig's parts moving for ever, each as the first word of its id says: "sway-fern" sways, "rise-2" rises.
 void AnimateByPartNames(Object rig);
 
-// The trigger "Tap" squashes the object about its foot.
-StateMachine SquashMachine();
-
 // The two leaves of a boathouse door. Its clips raise "Swing" as they begin to move.
 StateMachine GarageDoorMachine();
 

@@ -37,7 +37,7 @@ std::span<const PortDesign> AllPorts() {
            {"palm", {-13.6f, 1.3f}, -0.9f, "ui/swish"},
            {"huts", {-8.9f, 1.3f}, 1, "ports/shanty"},
            {"palm", {13.6f, 1.2f}, 1, "ui/swish"},
-           {"lookout", {8.8f, 1.3f}, 1, "ports/bird"},
+           {"lookout", {8.8f, 1.25f}, 0.94f, "ports/bird"},
            {"barrels", {-14, 1.1f}, 0.9f, "toy/knock"},
            {"treasure", {12.7f, 1}, 0.9f, "jingle/sparkle"},
            {"crab", {-12.5f, 0.4f}, 0.8f, "toy/squeak"},
@@ -47,7 +47,7 @@ std::span<const PortDesign> AllPorts() {
        "boat/horn",
        {
            {"tower", {-8.6f, 1.3f}, 1, "boat/horn"},
-           {"crane", {9.4f, 1.3f}, 1, "toy/ratchet"},
+           {"crane", {9.4f, 1.3f}, 0.94f, "toy/ratchet"},
            {"boxes", {13.7f, 1.3f}, 0.8f, "toy/thud"},
            {"lorry", {-13.2f, 1.2f}, 0.9f, "ports/lorry"},
            {"lorry", {6.8f, 1.2f}, -0.8f, "ports/lorry"},

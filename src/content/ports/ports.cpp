@@ -1,6 +1,7 @@
 #include "content/ports/ports.h"
 
 #include "content/heroes/heroes.h"
+#include "content/menus/menu_props.h"
 #include "content/ports/port_motion.h"
 #include "content/ports/port_table.h"
 #include "content/ride/world_layout.h"
@@ -12,7 +13,6 @@
 #include "ride/hero/hero.h"
 #include "ride/road/boats_garrage.h"
 #include "ride/road/finish.h"
-#include "ride/road/port_sight_tap.h"
 
 namespace boats {
 namespace {
@@ -20,11 +20,11 @@ namespace {
 // Places are measured from the waterline under the boathouse.
 constexpr float kWingX = 7.6f;  // The shore and the quay come once to each side.
 constexpr float kHeroY = 0.9f + Hero::kOriginHeight;
-constexpr float kHeroLandingX = -6;
+constexpr float kHeroLandingX = -6.6f;
 constexpr float kHeroTakeOffX = 5;
-constexpr float kBoatOutX = 9;
+constexpr float kBoatOutX = 7;
 constexpr float kBoatParkingX = -10.5f;
-constexpr float kWallX = -9;
+constexpr float kWallX = -14;  // Just astern of the parked boat.
 constexpr float kFinishLineX = -22;
 // From below the sea floor to above the ceiling.
 constexpr float kBarrierHeight = 80;
@@ -45,20 +45,16 @@ Object AddDrawing(Object parent, const std::string& drawing, Vec2 position, int 
 
 std::string DrawingOf(const PortDesign& port, std::string_view name) { return fmt::format("{}/{}", port.folder, name); }
 
-void AnswerTaps(Object rig, std::string_view sound) {
-  const Rect canvas = rig.GetInChildren<SpriteRenderer>()->sprite.Canvas();
-  const Object part = rig.GetInChildren<SpriteRenderer>()->object;
-  const Vec2 center = rig.ToLocal(part.ToWorld(canvas.Center()));
-  // The rig squashes, so the touch area stands beside it.
-  const Object area = rig.Parent().AddChild(rig.Name() + "_tap", rig.LocalPosition());
-  area.SetLocalScale(rig.LocalScale());
-  AddBoxTrigger(area, canvas.Size() * 0.8f, center);
-  const auto tap = area.Add<PortSightTap>();
-  tap->_onTap.Add(rig.Add<Animator>(SquashMachine()), &Animator::SetTrigger, "Tap");
-  tap->_onTap.Add(AddSound(area, sound), &Sound::PlaySound);
+Rect PaintedBox(Object rig) {
+  Rect box;
+  for (const auto& part : rig.GetAllInChildren<SpriteRenderer>()) {
+    const Rect painted = part->sprite.Bounds();
+    box = box.Union(Rect::Around(rig.ToLocal(part->object.ToWorld(painted.Center())), painted.Size()));
+  }
+  return box;
 }
 
-void AddScenery(Object land, const PortDesign& port) {
+void AddShore(Object land, const PortDesign& port) {
   AddSprite(land, "ports/reef", {0, 0}, Order::kReef + 1);
   AddDrawing(land, DrawingOf(port, "far"), {0, 0}, kFarOrder);
   for (const float x : {-kWingX, kWingX}) {
@@ -70,7 +66,7 @@ void AddScenery(Object land, const PortDesign& port) {
     const Object rig = AddDrawing(land, DrawingOf(port, sight.drawing), sight.position, kSightOrder);
     rig.SetLocalScale(Vec2(sight.scale, std::abs(sight.scale)));
     SetLocalPositionZ(rig, depth -= 0.1f);
-    AnswerTaps(rig, sight.sound);
+    MakePlayful(rig, PaintedBox(rig), sight.sound, {});
   }
 }
 
@@ -125,7 +121,7 @@ Handle<ParticleSystem> AddConfetti(Object parent, Vec2 position) {
 
 void AddFinish(Object land, Handle<Sound> call) {
   constexpr float kDepth = 4;
-  const Object gate = AddDrawing(land, "finish_gate", {kFinishLineX + 1, 0}, kQuayOrder);
+  const Object gate = AddDrawing(land, "finish_gate", {kFinishLineX - 0.5f, 0}, kQuayOrder);
   const Object line = land.AddChild("Finish", {kFinishLineX + kDepth / 2, 0});
   AddBoxTrigger(line, {kDepth, kBarrierHeight});
   const auto finish = line.Add<Finish>();
@@ -144,7 +140,7 @@ Object MakePort(const PortDesign& port) {
   const Object root = Object::Create(ToString(port.name));
   const Object land = root.AddChild("Land", {0, World::kWaterLevel});
   const auto call = AddSound(land, port.call);
-  AddScenery(land, port);
+  AddShore(land, port);
   AddGarage(land, port, call);
   AddFinish(land, call);
   return root;

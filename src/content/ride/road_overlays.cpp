@@ -39,8 +39,14 @@ StateMachine StartButtonMachine() {
 
 void AddPrint(Object canvas, Handle<Photograph> photograph) {
   const Object card = AddRect(canvas, "Photo", {0, 0})->object;
+  for (const float side : {-1.f, 1.f}) {
+    const Object balloons = AddImage(card, "road/photo_balloons", {side * 900, 0})->object;
+    balloons.SetLocalScale(Vec2(-side, 1));
+    AddLoopingClip(balloons, {.length = 3, .loop = true, .tracks = {{"", Y, Sine(24, 3)}, {"", Angle, Sine(2, 3)}}});
+  }
   const Object print = AddRect(card, "Print", {0, 0})->object;
   AddLoopingClip(print, {.length = 5, .loop = true, .tracks = {{"", Angle, Sine(1, 5, 2.5f)}}});
+  print.SetLocalScale(1.1f);
   AddImage(print, "road/photo_card");
   photograph->_image = AddRect(print, "Picture", {1104, 828}, {0, 60})->object.Add<RawImage>();
   AddImage(print, "road/photo_stickers");

@@ -25,7 +25,7 @@ Handle<LinkPositionCamera> AddRideCamera() {
   const Object object = Object::Create("Main Camera", {0, kRestY});
   object.Add<Camera>()->orthographicSize = World::kViewHalfHeight;
   const auto link = object.Add<LinkPositionCamera>();
-  link->xLimitMinMax = {0, World::kFinishPortX};
+  link->xLimitMinMax = {-8, World::kFinishPortX};  // Far enough back to show a boat at the start port's wall.
   link->yLimitMinMax = {-6.5f, 10};
   link->yCurve = HeightCurve(*link);
   return link;

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "persistence/user_preferences.h"
@@ -41,6 +42,7 @@ void Finish::OnCreate() {
   const Handle<BoatDrag> boat = BoatDrag::instance;
   if (boat && !BoatData::instance->fromMiniGame) {
     boat->object.SetPosition(Vec3(_boatPosition.Position().x, boat->yPosition, 0));
+    boat->ResetRigidbodyVelocity();  // It has been falling since the last road's water went.
   }
   isFinish = false;
 }
@@ -118,7 +120,10 @@ void Finish::HeroJumpOut(Handle<BoatDrag> boat, const EventParams& parameters) {
 
 void Finish::FollowHeroAshore(Handle<BoatDrag> boat) {
   _cameraPosition.SetPosition(boat->object.Position());
-  LinkPositionCamera::Instance->SetTarget(_cameraPosition, true);
+  const Handle<LinkPositionCamera> camera = LinkPositionCamera::Instance;
+  camera->SetTarget(_cameraPosition, true);
+  camera->ChangeYOffset(_poseLift);
+  camera->ZoomOut(Camera::Main()->orthographicSize, _poseZoom, kCameraSeconds);
   Tweens::Move(_cameraPosition, _heroPosition.Position(), kCameraSeconds);
 }
 

@@ -18,6 +18,9 @@ class Finish : public Component {
   Object _heroPosition;
   Object _cameraPosition;
   Curve _boatMoveCurve;
+  // For the photograph the camera closes in to this size and looks this much higher.
+  float _poseZoom = 5.6f;
+  float _poseLift = 1.4f;
   Event<> _onFinish;
   Event<> _onHeroJump;
 

@@ -10,7 +10,7 @@ class StartPrompt : public Component {
  public:
   Object _button;
   // A tap on the button sends the boat off at this speed.
-  float _sendOffSpeed = 9;
+  float _sendOffSpeed = 12;
   // In every frame with a finger on the world.
   Event<> _onPlay;
   // The same, while the button shows.

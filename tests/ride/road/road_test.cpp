@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "common/settings.h"
+#include "content/ride/world_layout.h"
+#include "content/toys/toys.h"
+#include "engine/render/camera.h"
+#include "persistence/user_preferences.h"
+#include "ride/boat_data.h"
+#include "ride/cargo/object_drag.h"
+#include "ride/hero/hero.h"
+#include "ride/port_data.h"
+#include "ride/road/boat_scene_controller.h"
+#include "ride/road/boats_garrage.h"
+#include "ride/road/boats_manager.h"
+#include "ride/road/finish.h"
+#include "ride/road/start_button_boats.h"
+#include "shell/camera/photograph.h"
+#include "support/analytics_queue.h"
+#include "support/ride_steps.h"
+#include "support/test_server.h"
+
+namespace boats {
+namespace {
+
+constexpr float kParkingX = World::kFinishPortX - 10.5f;
+
+Object PortObject(int index, const char* role) { return FindObject(ToString(PortNameEnum(index)) + role); }
+
+void CrossTheFinishLine(Player& player) {
+  PutBoatAt(player, 930);
+  SailToFinish(player);
+}
+
+TEST(Road, ThreeInARowByTouchesEachFromThePortJustReached) {
+  Player player;
+  int reloads = 0;
+  BoatsGarrage::onBoatsReLoaded.Add(Unowned(), [&] { ++reloads; });
+  ReachRide(player, {.port = PortNameEnum::PortWizard});
+
+  int start = static_cast<int>(PortNameEnum::PortWizard);
+  for (const Steering steering : {Steering::HoldWater, Steering::Drag, Steering::HoldWater}) {
+    AwaitLaunch(player);
+    const int finish = PortData::currentFinishPortIndex;
+    ASSERT_TRUE(PortObject(start, "_start"));
+    ASSERT_TRUE(PortObject(finish, "_finish"));
+    EXPECT_NE(finish, start);
+    EXPECT_TRUE(Hero::instance->object.IsInside(TheBoat()->object));
+
+    SailToFinish(player, steering);
+    EXPECT_NEAR(BoatPosition().x, 942, 2);
+    AwaitNextRoad(player);
+    start = finish;
+  }
+  EXPECT_EQ(UserPreferences::Instance()->TrackCounter(), 3);
+  EXPECT_EQ(reloads, 2);
+}
+
+TEST(Road, AReloadedOneNeitherTowsTheBoatAwayNorFinishesByItself) {
+  Player player;
+  StartRide(player);
+  CrossTheFinishLine(player);
+  const Handle<BoatsManager> oldRoad = BoatsManager::instance;
+  player.Await(
+      "the next road", [=] { return !oldRoad && BoatsManager::instance; }, 45);
+  player.Frames(3);
+  EXPECT_FALSE(TheBoat()->joint->Enabled());
+
+  float previousX = BoatPosition().x;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    player.Frames();
+    ASSERT_FALSE(Finish::isFinish);
+    ASSERT_LT(std::abs(BoatPosition().x), 20);
+    ASSERT_NEAR(BoatPosition().y, World::kBoatRestY, 1);
+    ASSERT_NEAR(BoatPosition().x, previousX, 0.5f) << "the boat jumped before the child's eyes";
+    previousX = BoatPosition().x;
+  }
+  EXPECT_TRUE(TheBoat()->isTouchable);
+}
+
+TEST(Road, ABoatThatFliesOverTheLineIsParkedAndPhotographedOnce) {
+  Settings::Current().analyticsHost = TestServer::DeadHost();
+  Player player;
+  StartRide(player, {.boat = "Galleon", .port = PortNameEnum::PortNorway});
+  CrossTheFinishLine(player);
+  AwaitNextRoad(player);
+  AwaitLaunch(player);
+  player.Hold(Spot::OnScreen({0.9f, 0.7f}), 0.5f);
+
+  TheBoat()->object.SetPosition(Vec2(943, 9));
+  player.Await("the finish", [] { return Finish::isFinish; });
+  const float crossed = Time::Now();
+  player.Wait(5.4f);
+  EXPECT_NEAR(BoatPosition().x, kParkingX, 1);
+  EXPECT_NEAR(BoatPosition().y, World::kBoatRestY, 0.5f);
+  EXPECT_NEAR(UserPreferences::Instance()->map_Progress_positionX, 943, 1) << "progress stops at the line";
+
+  player.Await("the photograph", [] { return Photograph::instance->_photo.ActiveSelf(); });
+  EXPECT_NEAR(Time::Now() - crossed, 8.5f, 0.15f);
+  EXPECT_FALSE(Hero::instance->object.IsInside(TheBoat()->object));
+  const Rect picture = Camera::Main()->View(4.f / 3);
+  EXPECT_TRUE(picture.Contains(Hero::instance->object.Position2D()) && picture.Contains(BoatPosition()));
+
+  const std::vector<Table> events = QueuedEvents();
+  for (const std::string name : {"city_completeroad", "city_completefinal"}) {
+    const auto isIt = [&](const Table& event) { return event["event"].Or(std::string()) == name; };
+    EXPECT_EQ(std::ranges::count_if(events, isIt), 2) << name;
+  }
+}
+
+TEST(Road, AToyAtTheFinishIsLeftThereAndEndsNothing) {
+  Player player;
+  StartRide(player);
+  PutBoatAt(player, 936);
+  const auto toy = Instantiate(ToyTemplate("duck"), Vec3(946, World::kWaterLevel, 0)).GetInChildren<ObjectDrag>();
+  player.Wait(1);
+  EXPECT_FALSE(toy->IsActive());
+  EXPECT_FALSE(Finish::isFinish);
+}
+
+TEST(Road, TheBoatStaysInSightAtTheStartWallOfANarrowScreen) {
+  Player player;
+  player.Resize(1024, 768);
+  StartRide(player);
+  player.Hold(Spot::OnScreen({0.02f, 0.7f}), 10);
+  player.Wait(5);
+  EXPECT_LT(BoatPosition().x, -5);
+  EXPECT_TRUE(Camera::Main()->View().Grown(-2).Contains(BoatPosition()));
+  EXPECT_FALSE(Finish::isFinish);
+}
+
+TEST(Road, AReturnFromTheGarageKeepsItsPortsAndTheBoatsPlace) {
+  Player player;
+  StartRide(player, {.port = PortNameEnum::PortSeaport});
+  const int finish = PortData::currentFinishPortIndex;
+  PutBoatAt(player, 50);
+
+  for (int visit = 0; visit < 3; ++visit) {
+    BoatData::instance->SaveBoatTransform();
+    BoatData::instance->fromMiniGame = true;
+    player.JumpTo(ConstantsBoat::boatScene);
+    EXPECT_TRUE(FindObject("PortSeaport_start"));
+    EXPECT_TRUE(PortObject(finish, "_finish"));
+    EXPECT_NEAR(BoatPosition().x, 50, 1);
+    EXPECT_NEAR(BoatPosition().y, World::kBoatRestY, 0.6f);
+    EXPECT_TRUE(Spot(TheBoat()).IsOnScreen());
+  }
+  SailTo(player, 70);
+}
+
+TEST(Road, EnteredWithNothingChosenItTakesABoatAndGoingHomeDropsIt) {
+  Player player;
+  player.JumpTo(ConstantsBoat::boatScene);
+  AwaitLaunch(player);
+  EXPECT_EQ(UserPreferences::Instance()->currentBoat, "Tug");
+  const Object boat = BoatData::instance->Boat();
+
+  player.Tap("HomeButton");
+  player.AwaitScene(ConstantsBoat::outDoorScene);
+  player.Frames();
+  EXPECT_FALSE(boat);
+  EXPECT_EQ(UserPreferences::Instance()->currentBoat, "");
+}
+
+TEST(Road, TheStartButtonSendsTheBoatOffAndComesBackOnlyWhenPlayStops) {
+  Player player;
+  int starts = 0;
+  StartButtonBoats::OnStartGame.Add(Unowned(), [&] { ++starts; });
+  StartRide(player);
+  player.Wait(3);
+  const float waitingX = BoatPosition().x;
+  EXPECT_EQ(UserPreferences::Instance()->map_Progress_positionX, 0);
+
+  player.Tap("StartButton");
+  player.Wait(6);
+  EXPECT_GT(BoatPosition().x, waitingX + 5);
+  EXPECT_NEAR(UserPreferences::Instance()->map_Progress_positionX, BoatPosition().x, 0.1f);
+  EXPECT_FALSE(FindObject("StartButton"));
+
+  player.Hold(TheBoat(), 3);
+  player.Wait(6);
+  EXPECT_FALSE(FindObject("StartButton"));
+  player.Wait(2);
+  EXPECT_TRUE(FindObject("StartButton"));
+
+  SailTo(player, BoatPosition().x + 10, Steering::Drag);
+  EXPECT_FALSE(FindObject("StartButton"));
+  EXPECT_EQ(starts, 1);
+}
+
+TEST(Road, FreeStickersComeAtTheFirstFinishAndThenEveryFourthUpToFour) {
+  Stage stage;
+  const auto preferences = UserPreferences::Instance();
+  BoatSceneController scene;
+  const struct {
+    int earned, roads;
+    bool given;
+  } cases[] = {{0, 0, true}, {1, 3, false}, {1, 4, true}, {3, 9, true}, {4, 9, false}};
+  for (const auto& [earned, roads, given] : cases) {
+    preferences->SetEarnedStickersAmout(earned);
+    preferences->SetTrackCounter(roads);
+    EXPECT_EQ(scene.CanGiveFreeSticker(), given) << earned << " earned, " << roads << " roads";
+    EXPECT_EQ(preferences->TrackCounter(), given ? 0 : roads);
+  }
+}
+
+}  // namespace
+}  // namespace boats
