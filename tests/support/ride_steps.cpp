@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kSlowestSpeed = 3;
 constexpr float kPatienceSeconds = 15;
+constexpr float kLongerThanATap = 0.6f;
 
 void ChooseBoat(Player& player, const std::string& name) {
   const BoatDesign& chosen = FindBoat(name);
@@ -26,12 +27,13 @@ void ChooseBoat(Player& player, const std::string& name) {
   BoatData::instance->SetBoatInactive();
 }
 
-// High in the sky, where nothing else takes the finger.
+// Above the toys, and below the buttons.
 Spot PushSpot(float direction) { return Spot::OnScreen({0.5f + 0.47f * direction, 0.74f}); }
 
 void TakeHold(Player& player, Steering steering, float direction) {
   if (steering == Steering::HoldWater) {
     player.Press(PushSpot(direction));
+    player.Wait(kLongerThanATap);  // On an island, a tap would open it.
     return;
   }
   player.Press(Spot::InWorld(BoatPosition() + Vec2(0, -0.3f)));

@@ -20,6 +20,7 @@ namespace {
 // Places are measured from the waterline under the boathouse.
 constexpr float kWingX = 7.6f;  // The shore and the quay come once to each side.
 constexpr float kHeroY = 0.9f + Hero::kOriginHeight;
+constexpr float kHeroWaitingX = -1.7f;
 constexpr float kHeroLandingX = -6.6f;
 constexpr float kHeroTakeOffX = 5;
 constexpr float kBoatOutX = 7;
@@ -94,7 +95,7 @@ void AddGarage(Object land, const PortDesign& port, Handle<Sound> call) {
   const auto garage = object.Add<BoatsGarrage>();
   garage->heroPrefab = HeroTemplate(GarageNameEnum::GarageStandart);
   garage->_garageDoor = AddBoathouse(land, port);
-  garage->_heroStartPosition = object.AddChild("HeroStart", {0, kHeroY});
+  garage->_heroStartPosition = object.AddChild("HeroStart", {kHeroWaitingX, kHeroY});
   garage->_heroContinuePosition = object.AddChild("HeroContinue", {kHeroLandingX, kHeroY});
   garage->_heroJumpPosition = object.AddChild("HeroJump", {kHeroTakeOffX, kHeroY});
   garage->_boatRunPosition = object.AddChild("BoatRun", {kBoatOutX, 0});
@@ -102,8 +103,8 @@ void AddGarage(Object land, const PortDesign& port, Handle<Sound> call) {
   garage->_onOpen.Add(call, &Sound::PlaySound);
 }
 
-Handle<ParticleSystem> AddConfetti(Object parent, Vec2 position) {
-  const auto confetti = AddBurst(parent, "road/confetti_star", 70, position, Order::kAroundBoat);
+Handle<ParticleSystem> AddConfetti(Object parent, Vec2 position, int order) {
+  const auto confetti = AddBurst(parent, "road/confetti_star", 70, position, order);
   confetti->sprites.push_back(Sprite::Find("road/confetti_curl"));
   confetti->palette = {Color::Hex(0xFFCE33), Color::Hex(0xFF8FAB), Color::Hex(0x7DE6D4), Color::Hex(0xFF9433),
                        Color::Hex(0xC4A1F7)};
@@ -130,10 +131,11 @@ void AddFinish(Object land, Handle<Sound> call) {
   finish->_cameraPosition = land.AddChild("CameraPoint");
   finish->_boatMoveCurve = {{0, 0}, {0.1f, 0.25f}, {0.5f, 0.8f}, {1, 1}};
   finish->_onFinish.Add(AddSound(line, "jingle/fanfare"), &Sound::PlaySound);
-  finish->_onFinish.Add(AddConfetti(gate, {0, 1}), &ParticleSystem::Play);
+  finish->_onFinish.Add(AddConfetti(gate, {0, 1}, 0), &ParticleSystem::Play);
   finish->_onHeroJump.Add(call, &Sound::PlaySound);
   finish->_onHeroJump.Add(AddSound(gate, "jingle/applause"), &Sound::PlaySound);
-  finish->_onHeroJump.Add(AddConfetti(land, {kHeroLandingX, 1}), &ParticleSystem::Play);
+  // Behind the hero, whose face the photograph wants.
+  finish->_onHeroJump.Add(AddConfetti(land, {kHeroLandingX, 1}, Order::kHeroAshore - 1), &ParticleSystem::Play);
 }
 
 Object MakePort(const PortDesign& port) {

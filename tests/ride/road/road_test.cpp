@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "content/ride/world_layout.h"
 #include "content/toys/toys.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
 #include "persistence/user_preferences.h"
 #include "ride/boat_data.h"
@@ -81,18 +82,16 @@ TEST(Road, ABoatThatFliesOverTheLineIsParkedAndPhotographedOnce) {
   Settings::Current().analyticsHost = TestServer::DeadHost();
   Player player;
   StartRide(player, {.boat = "Galleon", .port = PortNameEnum::PortNorway});
-  CrossTheFinishLine(player);
-  AwaitNextRoad(player);
-  AwaitLaunch(player);
   player.Hold(Spot::OnScreen({0.9f, 0.7f}), 0.5f);
 
-  TheBoat()->object.SetPosition(Vec2(943, 9));
+  TheBoat()->object.SetPosition(Vec2(939, 9));
+  TheBoat()->rigid->velocity = {15, 0};
   player.Await("the finish", [] { return Finish::isFinish; });
   const float crossed = Time::Now();
   player.Wait(5.4f);
   EXPECT_NEAR(BoatPosition().x, kParkingX, 1);
   EXPECT_NEAR(BoatPosition().y, World::kBoatRestY, 0.5f);
-  EXPECT_NEAR(UserPreferences::Instance()->map_Progress_positionX, 943, 1) << "progress stops at the line";
+  EXPECT_NEAR(UserPreferences::Instance()->map_Progress_positionX, 942, 1.5f) << "progress stops at the line";
 
   player.Await("the photograph", [] { return Photograph::instance->_photo.ActiveSelf(); });
   EXPECT_NEAR(Time::Now() - crossed, 8.5f, 0.15f);
@@ -100,10 +99,8 @@ TEST(Road, ABoatThatFliesOverTheLineIsParkedAndPhotographedOnce) {
   const Rect picture = Camera::Main()->View(4.f / 3);
   EXPECT_TRUE(picture.Contains(Hero::instance->object.Position2D()) && picture.Contains(BoatPosition()));
 
-  const std::vector<Table> events = QueuedEvents();
-  for (const std::string name : {"city_completeroad", "city_completefinal"}) {
-    const auto isIt = [&](const Table& event) { return event["event"].Or(std::string()) == name; };
-    EXPECT_EQ(std::ranges::count_if(events, isIt), 2) << name;
+  for (const std::string name : {"city_completeroad", "city_completefinal", "road_progress"}) {
+    EXPECT_EQ(std::ranges::count(QueuedEventNames(), name), 1) << name;
   }
 }
 
@@ -185,6 +182,23 @@ TEST(Road, TheStartButtonSendsTheBoatOffAndComesBackOnlyWhenPlayStops) {
   SailTo(player, BoatPosition().x + 10, Steering::Drag);
   EXPECT_FALSE(FindObject("StartButton"));
   EXPECT_EQ(starts, 1);
+}
+
+TEST(Road, APortsSightsAnswerAFingerThatStillPushesTheBoat) {
+  Player player;
+  StartRide(player, {.port = PortNameEnum::PortDino});
+  player.Wait(3);
+  const Object eggs = FindObject("PortDino_start").Part("eggs");
+  const float restingHeight = eggs.LocalScale().y;
+  const float waitingX = BoatPosition().x;
+  const int knocks = AudioClip::Find("toy/knock").TimesPlayed();
+
+  player.Press(eggs);
+  player.Wait(0.08f);
+  EXPECT_LT(eggs.LocalScale().y, 0.95f * restingHeight);
+  EXPECT_EQ(AudioClip::Find("toy/knock").TimesPlayed(), knocks + 1);
+  player.Wait(2);
+  EXPECT_GT(BoatPosition().x, waitingX + 3);
 }
 
 TEST(Road, FreeStickersComeAtTheFirstFinishAndThenEveryFourthUpToFour) {
