@@ -18,7 +18,7 @@ namespace boats {
 namespace {
 
 constexpr Vec3 kFarPlace{0, World::kWaterLevel + 0.08f, 1};
-constexpr float kFarScale = 0.8f;
+constexpr float kFarScale = 0.85f;
 constexpr float kOpenBaseY = -1;  // What Island adds its offset to.
 constexpr float kFootWidth = 10;  // Of the picture's top.
 
@@ -69,7 +69,7 @@ Object MakeIsland(std::string name, std::string_view picture, const IslandShape&
   const Object root = Object::Create(std::move(name));
   root.SetPosition(kFarPlace);
   const Vec2 shore{shape.left, 0};
-  AddIslandFoot(root, shape.left, shape.right);
+  AddIslandFoot(root, shape.left, shape.right, kFarScale);
   AddPart(root, picture, IslandOrder::kLand);
   AddSprite(root, "kit/jetty", shore + kJetty, IslandOrder::kFront);
 
@@ -107,9 +107,9 @@ Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center) {
   return AddBoxTrigger(object, size, center);
 }
 
-void AddIslandFoot(Object island, float left, float right) {
+void AddIslandFoot(Object island, float left, float right, float scale) {
   const Object foot = AddSprite(island, "distance/foot", {(left + right) / 2, -0.3f}, Order::kReef + 1);
-  foot.SetLocalScale(Vec2((right - left) / kFootWidth, 1.2f));
+  foot.SetLocalScale(Vec2((right - left) / kFootWidth, 1 / scale));
 }
 
 void AddIslandEdges(Object island, float left, float right) {

@@ -44,8 +44,8 @@ void EnableWhileOpen(Object island, Handle<Component> component);
 // A box that takes touches and stops nothing.
 Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center);
 
-// The haze under the water on which land of that extent stands.
-void AddIslandFoot(Object island, float left, float right);
+// The haze under the water on which land of that extent stands. It reaches the seabed when the island has that scale.
+void AddIslandFoot(Object island, float left, float right, float scale);
 // Keeps the road's scatter out of that stretch.
 void AddIslandEdges(Object island, float left, float right);
 

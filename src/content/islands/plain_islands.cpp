@@ -36,16 +36,16 @@ const std::map<std::string_view, Plan> kPlans = {
         {"kit/tent", -2, kBack - 0.15f, 1.15f}, {"kit/balloons", 0.2f, kGround, 0.85f}, {"kit/bush", 3.9f, kGround, 0.8f},
         {"kit/parrot", 2.1f, kGround, -0.8f}}}},
     {"IslandOrchard", {"kit/base-grass", {
-        {"kit/tree", 3.4f, kBack, -0.9f}, {"kit/tree", -0.9f, kBack, 1.2f}, {"kit/hill", 1.3f, kGround + 0.05f},
+        {"kit/fir", 3.5f, kBack, -1.25f}, {"kit/fir", -1.2f, kBack, 1.45f}, {"kit/hill", 1.3f, kGround + 0.05f},
         {"kit/cabin-yellow", 1.3f, kHilltop, 1.1f}, {"kit/tree", -3, kGround, -0.75f}, {"kit/sheep", -1.6f, kGround, 0.85f},
         {"kit/flowers", 2.6f}, {"kit/bush", 3.8f, kGround, 0.8f}}}},
     {"IslandSeals", {"kit/base-rock", {
-        {"kit/fir", 3.5f, kBack, 0.9f}, {"kit/rock", 0.9f, kBack - 0.15f, 2.8f}, {"kit/lighthouse", -2.1f, kBack - 0.1f, 1.25f},
-        {"kit/puffin", 1.3f, 2.6f, -0.85f}, {"kit/seal", -0.4f}, {"kit/seal", 3, kGround, -0.75f},
+        {"kit/jungle", 2, kBack}, {"kit/fir", 3.3f, kBack, 1.15f}, {"kit/hill", 0.9f, kGround + 0.1f, -0.8f}, {"kit/lighthouse", -2.1f, kBack - 0.1f, 1.25f},
+        {"kit/puffin", 0.9f, 2.2f, -0.95f}, {"kit/seal", -0.4f}, {"kit/seal", 3, kGround, -0.75f},
         {"kit/flowers", -3.5f, kGround, 0.8f}}}},
 
     {"IslandLongNeck", {"kit/base-grass", {
-        {"kit/jungle", -1.6f, kBack}, {"kit/palm", 2.9f, kBack, 1.25f}, {"kit/fern", -3, kGround + 0.1f},
+        {"kit/volcano", -1.7f, kBack, 0.9f}, {"kit/palm", 2.9f, kBack, 1.25f}, {"kit/fern", -3, kGround + 0.1f},
         {"kit/long-neck", 0, kGround, 1.25f}, {"kit/fern", 3.7f, kGround, -0.75f}, {"kit/nest", 2.2f, kGround - 0.05f, -0.75f}}}},
     {"IslandVolcano", {"kit/base-sand", {
         {"kit/palm", -2.6f, kBack, -1}, {"kit/puff", 0.7f, 5.6f}, {"kit/puff", 1.7f, 6.3f, -0.65f},

@@ -26,7 +26,7 @@ const Theme kThemes[] = {
       {"kit/palm", 7.6f, 0.9f, 1.2f}, {"kit/long-neck", -4.6f}, {"kit/fern", 2.2f}, {"kit/long-neck", 5.2f, kGround, -0.65f},
       {"kit/nest", 0, kGround, 0.8f}, {"kit/fern", -8.4f, kGround, 0.8f}},
      {{{"kit/palm", -1, 0.9f, -1.4f}, {"kit/fern", 1.6f, 0.8f, 1.4f}, {"kit/rock", -2.8f, kGround, 1.5f}},
-      {{"kit/jungle", 1, 0.9f, 1.2f}, {"kit/long-neck", -0.6f, kGround, -1.3f}},
+      {{"kit/fern", 2.9f, 0.9f, 1.2f}, {"kit/long-neck", -0.6f, kGround, -1.3f}},
       {{"kit/puff", 0.2f, 5, 1}, {"kit/volcano", 0, 0.8f, 1.1f}, {"kit/fern", -2.8f}}}},
     {"kit/base-snow",
      {{"kit/mountain", 4.4f, 0.9f, -1.05f}, {"kit/mountain", -1.2f, 0.9f, 1.4f}, {"kit/fir-snow", -7, 0.9f, 1.2f},
@@ -46,7 +46,7 @@ const Theme kThemes[] = {
      {{"kit/wheel-stand", 0.6f, 0.95f, 1.6f}, {"kit/house-yellow", -4.6f, 0.95f, 1.5f}, {"kit/house-pink", -2.7f, 0.9f, 1.15f},
       {"kit/house-pink", -6.5f, 0.9f, -1.05f}, {"kit/lighthouse", 8.3f, 0.9f, 1.2f}, {"kit/containers", 5, 0.9f},
       {"kit/tree", -8.3f, 0.9f, 0.7f}, {"kit/lorry", 1, 0.8f, 0.8f}},
-     {{{"kit/lighthouse", 0.8f, 0.9f, 1.4f}, {"kit/barrel", -2, 0.8f, 1.3f}},
+     {{{"kit/lighthouse", 0.8f, 0.9f, 1.4f}, {"kit/barrel", -2, 0.8f, 1.3f}, {"kit/buoy", 7.4f, 0, 1.7f}},
       {{"kit/street-lamp", -3.2f, 0.9f, 1.6f}, {"kit/containers", 0.8f, 0.9f, 1.3f}},
       {{"kit/tree", -1.8f, 0.9f, 1.1f}, {"kit/house-pink", 1.2f, 0.9f, 1.5f}}}},
     {"kit/base-rock",
@@ -67,7 +67,7 @@ constexpr float kFlankX = 24;
 constexpr float kFlankParallax = 1.6f;
 constexpr float kIsletScale = 0.42f;
 constexpr float kIsletParallax = 0.1f;
-constexpr Color kHaze = Color::Hex(0xABDFE6, 0.2f);
+constexpr Color kHaze = Color::Hex(0xD5F3FA, 0.22f);
 
 const Theme& ThemeOf(PortNameEnum port) { return kThemes[static_cast<int>(port)]; }
 
@@ -84,7 +84,7 @@ Object MakeDistant(std::string name, float scale, float parallax, float cullWidt
 }
 
 void AddLand(Object parent, std::string_view base, const Pieces& pieces) {
-  AddIslandFoot(parent, -5, 5);
+  AddIslandFoot(parent, -5, 5, kIsletScale);
   AddSprite(parent, base);
   AddPieces(parent, pieces, 1);
 }
@@ -98,7 +98,7 @@ Object MakeIslet(const Theme& theme, const Pieces& pieces) {
 Object MakeBigIsland(const Theme& theme) {
   const Object root = MakeDistant("BigIsland", kLandmarkScale, kLandmarkParallax, kFlankX);
   root.Add<BigIsland>()->isBigIsland = true;
-  AddIslandFoot(root, -10, 10);
+  AddIslandFoot(root, -10, 10, kLandmarkScale);
   for (const float x : {-5.f, 5.f, 0.f}) AddSprite(root, theme.base, {x, 0});
   AddPieces(root, theme.landmark, 1);
 

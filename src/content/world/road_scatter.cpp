@@ -48,7 +48,7 @@ std::vector<Row> AttractionRows() {
 
 constexpr Vec2 kWaterStretch{26, 925};
 constexpr Vec2 kIsletStretch{68, 925};
-constexpr float kOpenWaterShare = 0.5f;  // Of the road, between the islands' edges.
+constexpr float kOpenWaterShare = 0.6f;  // Of the road, between the islands' edges.
 
 GenerablObjects Entry(std::vector<Template> kinds, int count, const Ports& ports) {
   GenerablObjects entry;

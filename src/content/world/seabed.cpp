@@ -19,6 +19,8 @@ constexpr int kTiles = 5;
 constexpr float kTileWidth = 8;
 constexpr float kStep = 1.8f;       // What seabed/sand-slope drops by.
 constexpr float kTileDepth = 1.3f;  // Below this a tile is one colour.
+constexpr float kSlopeAngle = 14;
+constexpr float kBuriedDepth = 2.3f;
 constexpr float kHalfPiece = kTiles * kTileWidth / 2;
 constexpr float kBottom = -5.5f;
 constexpr int kShuffledPieces = 23;  // From x 40 to 920.
@@ -51,8 +53,9 @@ const std::vector<Pieces> kFinds = {
 
 constexpr float kClusterX[] = {-17.6f, -12.4f, -3.8f, 1.6f, 6.9f, 12.1f, 17.3f};
 constexpr int kFindCluster = 3;
-constexpr float kPlayThingX = -8;  // Midway between two islands.
+constexpr float kPlayThingX = -8.2f;  // Midway between two islands.
 constexpr float kRootDepth = 0.25f;
+constexpr float kTall = 2.3f;
 
 float FloorAt(const Profile& profile, float x) {
   const float along = Clamp((x + kHalfPiece) / kTileWidth, 0, kTiles);
@@ -74,6 +77,10 @@ void AddTile(Object piece, float left, int from, int to) {
   const Object tile =
       AddSprite(piece, picture, {rises ? left + kTileWidth : left, std::max(from, to) * kStep}, Order::kSeabed);
   tile.Get<SpriteRenderer>()->flipX = rises;
+  const char* buried = Random::Chance(0.5f) ? "seabed/buried-a" : "seabed/buried-b";
+  const float buriedY = (from + to) * kStep / 2 - kBuriedDepth;
+  AddSprite(piece, buried, {left + kTileWidth / 2, buriedY}, Order::kSeabed + 1)
+      .SetLocalAngle((to - from) * kSlopeAngle);
   if (from == to) AddSprite(piece, "seabed/dune", {left + kTileWidth / 2, from * kStep + 0.1f}, Order::kReef + 3);
 }
 
@@ -90,12 +97,18 @@ void AddFloorCollider(Object piece, const Profile& profile) {
   AddPolygon(piece, outline)->friction = 0.1f;
 }
 
+// Tall things stand behind a diving boat and the sunken toys, which they would hide.
+int OrderOf(std::string_view picture, bool rooted) {
+  if (!rooted) return Order::kSeabed + 2;
+  return Sprite::Find(picture).Bounds().Height() > kTall ? Order::kZones - 1 : Order::kSeabed - 1;
+}
+
 void AddCluster(Object variant, const Profile& profile, float x, const Pieces& cluster) {
   for (Piece piece : cluster) {
     const bool rooted = piece.y >= 0;
     piece.x += x;
     piece.y += FloorAt(profile, piece.x) - (rooted ? kRootDepth : 0);
-    AddPiece(variant, piece, Order::kSeabed + (rooted ? -1 : 1));
+    AddPiece(variant, piece, OrderOf(piece.picture, rooted));
   }
 }
 
@@ -122,7 +135,7 @@ void AddDecorations(Object piece, const Profile& profile, const Template& playTh
   const auto change = piece.Add<ChangeDecoration>();
   for (const bool withFind : {false, true}) {
     const Object variant = AddVariant(piece, profile, withFind);
-    variant.AddChild("IslandSpawn", {withFind ? 15 : 11, 0}).Add<IslandSpawn>();
+    variant.AddChild("IslandSpawn", {withFind ? 16 : 13, 0}).Add<IslandSpawn>();
     const Object entertainment = variant.AddChild(ChangeDecoration::entertainment, {kPlayThingX, -World::kFloorY});
     if (playThing) {
       Instantiate(playThing, entertainment);

@@ -41,11 +41,12 @@ Object AddSkyGradient(Object parent) {
 }
 
 Object AddSun(Object parent) {
-  const Object sun = AddParallaxLayer(parent, "SunLayer", {1, 0.85f}).AddChild("Sun", {-4.8f, 4.4f});
+  constexpr int kOrder = Order::kClouds + 1;  // Clouds pass so slowly that one would hide its face for a long time.
+  const Object sun = AddParallaxLayer(parent, "SunLayer", {1, 0.7f}).AddChild("Sun", {-4.2f, 4.2f});
   SetNightTint(sun, NightTint::None);
-  AddSprite(sun, "sky/sun-halo", {}, Order::kSun);
-  AddSprite(sun, "sky/sun-rays", {}, Order::kSun).Add<IdleMotion>(Idle{.spin = -6});
-  AddSprite(sun, "sky/sun", {}, Order::kSun).Add<IdleMotion>(Idle{.sway = 5, .period = 5});
+  AddSprite(sun, "sky/sun-halo", {}, kOrder);
+  AddSprite(sun, "sky/sun-rays", {}, kOrder).Add<IdleMotion>(Idle{.spin = -6});
+  AddSprite(sun, "sky/sun", {}, kOrder).Add<IdleMotion>(Idle{.sway = 5, .period = 5});
   return sun;
 }
 
@@ -60,7 +61,7 @@ Object AddClouds(Object parent) {
   addRow(2.6f, 2, {6, 10}, Cutouts({"sky/cloud-a", "sky/cloud-b"}, Order::kClouds - 1, {0.4f, 0.55f}, Veil));
   const auto near =
       Cutouts({"sky/cloud-a", "sky/cloud-b", "sky/cloud-a", "sky/cloud-c"}, Order::kClouds, {0.65f, 1.05f}, Drift);
-  addRow(3.6f, 1.5f, {7, 10}, near);
+  addRow(3.4f, 1.6f, {7, 10}, near);
   for (const float y : {9.f, 14.f}) addRow(y, 1.8f, {7, 12}, near);
   return layer;
 }

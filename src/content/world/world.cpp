@@ -58,6 +58,9 @@ void AddIslands(Object parent) {
   islands->_sprayButton = AddIslandButton("SprayButton", ButtonPicture::Spray);
   islands->_waterObjectsGenerator = AddWaterScatter(parent);
   islands->_frontIslandsGenerator = AddIsletScatter(parent, horizon->object);
+  // An open island has the stage to itself.
+  islands->_onOpen.Add(islands->_frontIslandsGenerator->object, &Object::SetActive, false);
+  islands->_onClose.Add(islands->_frontIslandsGenerator->object, &Object::SetActive, true);
 }
 
 }  // namespace
