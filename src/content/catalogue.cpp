@@ -4,6 +4,7 @@
 #include "content/boats/boats.h"
 #include "content/boats/cheering_frog.h"
 #include "content/heroes/heroes.h"
+#include "content/ride/zones.h"
 #include "content/toys/toys.h"
 #include "content/ports/ports.h"
 #include "content/islands/plain_islands.h"
@@ -26,6 +27,7 @@ void RegisterTemplates() {
   AddAll("toys", RubberToys());
   AddAll("ports", PortTemplates());
   AddAll("islands", PlainIslands());
+  AddAll("zones", ZoneTemplates());
 }
 
 }  // namespace boats
