@@ -65,11 +65,11 @@ Object AddTouchArea(Object root, std::string name, float top) {
 }
 
 Handle<ParticleSystem> AddDrops(Object root, int count, float spread) {
-  const auto drops = AddBurst(root, "water/drop", count, {}, Order::kFrontWater - 1);
+  const auto drops = AddBurst(root, "water/drop", count, {}, Order::kBehindBoat);
   drops->shape = EmitterShape::Box;
   drops->shapeSize = {0.5f, 0.1f};
   drops->spread = spread;
-  drops->gravity = 1.2f;
+  drops->gravity = 1;
   drops->startLifetime = {0.6f, 0.9f};
   drops->startSize = {0.14f, 0.36f};
   drops->sizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.5f}};
@@ -91,17 +91,31 @@ void AddFoam(Handle<ParticleSystem> drops, int count, float width, float size, f
   foam->fadeOut = 0.5f;
 }
 
+// The sheet of water that leaps up behind whatever fell in.
+Handle<ParticleSystem> AddCrown(Handle<ParticleSystem> drops, float drop) {
+  const auto crown = AddBurst(drops->object, "water/crown", 1, {0, -drop}, Order::kBehindBoat);
+  crown->startSpeed = 0;
+  crown->startLifetime = 0.6f;
+  crown->sizeOverLife = {{0, 0.35f}, {0.35f, 0.92f}, {1, 1}};
+  crown->standsOnAnchor = true;
+  crown->forceY = -2;
+  crown->fadeOut = 0.45f;
+  return crown;
+}
+
 void AddSplashes(Object root, Handle<Water> water) {
   water->splashClips = AudioClip::FindAll({"water/splash_small", "water/splash", "water/splash_big"});
   water->splashParticles = AddDrops(root, 0, 75);
   AddFoam(water->splashParticles, 5, 2.4f, 1.5f, 0.05f);
+  water->splashCrown = AddCrown(water->splashParticles, 0.15f);
   const auto splash = water->splashParticles->object.Add<WaterSplash>();
   splash->burstFactor = 5;
-  splash->durationFactor = 0.06f;
+  splash->durationFactor = 0.04f;
   water->onSplash.Add(splash, &WaterSplash::SetSpeed);
 
   water->tapParticles = AddDrops(root, 12, 70);
   AddFoam(water->tapParticles, 3, 0.8f, 1.1f, 0.45f);
+  AddCrown(water->tapParticles, 0.5f)->startSize = 2.8f;
 }
 
 Object AddWall(Object root, std::string name, Rect box) {

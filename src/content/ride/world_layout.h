@@ -28,6 +28,7 @@ inline constexpr int kIslands = -45;  // Up to -30.
 inline constexpr int kPort = -29;     // Up to -21.
 inline constexpr int kHeroAshore = -20;
 inline constexpr int kZones = -15;
+inline constexpr int kBehindBoat = -10;
 inline constexpr int kDoor = -6;
 inline constexpr int kBoat = -5;
 inline constexpr int kLooseThings = -4;

@@ -1,4 +1,5 @@
 // The two zones with faces: the whale and the crater.
+#include "common/layers.h"
 #include "content/ride/world_layout.h"
 #include "content/ride/zone_parts.h"
 #include "content/ride/zones.h"
@@ -147,6 +148,12 @@ Object MakeWhale() {
   spout.SetPosition(zone.ToWorld(blowhole));
   AddSpray(spout.Part("crown"));
   const auto animator = whale.Add<Animator>(WhaleMachine());
+  AnswerTouch(whale, {{-4, -1.5f}, {2.2f, 1.6f}}, "zones/whale");
+
+  // Toys slide off its back instead of floating across its face; the boat passes in front.
+  const auto back = AddPolygon(zone.AddChild("Back"), {{-4.4f, -1.2f}, {2.2f, -1.2f}, {2, -0.2f}, {0, 0.5f}});
+  back->collidesWith = ~MaskOf(Layers::kTouchable);
+  back->friction = 0;
 
   AddArea(zone, "Lift", {{-1, -2}, {1, kSpoutTop}}).Add<WhaleBoatForce>()->_additionalForceMultiplier = 2.3f;
   // It reaches higher than the lift, so that a boat that dances on the spout stays inside.
@@ -167,6 +174,7 @@ Object MakeCrater() {
   const Object crater = MakeRig(zone, "zones/crater", Order::kSeabed + 2);
   crater.SetLocalPosition(foot);
   const auto animator = crater.Add<Animator>(CraterMachine());
+  AnswerTouch(crater, {{-1.5f, 0}, {1.5f, 2.1f}}, "water/bubbles");
   const Vec2 mouth = foot + ArtPoint("zones/crater", "mouth");
   AddFizz(zone, mouth);
 

@@ -1,13 +1,20 @@
 #include "content/ride/zone_parts.h"
 
+#include "content/menus/menu_props.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
+#include "engine/tween/tweens.h"
 #include "shell/camera/object_view.h"
 
 namespace boats {
 namespace {
 
 constexpr float kGreetingPause = 2.5f;  // A boat that bobs at the edge enters again and again.
+
+void Spring(Object picture) {
+  Tweens::Complete(picture);
+  Tweens::PunchScale(picture, {0.1f, -0.12f, 0}, 0.5f, 7);
+}
 
 }  // namespace
 
@@ -29,6 +36,10 @@ Handle<OnBoatDetected> AddGreeting(Object area, std::string_view clip) {
   const auto detector = area.Add<OnBoatDetected>();
   detector->_onBoatEnter.Add(sound, &Sound::PlaySoundWDelay);
   return detector;
+}
+
+void AnswerTouch(Object picture, Rect box, std::string_view clip) {
+  AddTapArea(picture, box, clip)->onPress.Add(picture, &Spring, picture);
 }
 
 }  // namespace boats

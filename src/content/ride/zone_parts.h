@@ -12,5 +12,7 @@ Object MakeZone(std::string name, float length);
 Object AddArea(Object zone, std::string name, Rect box);
 // Plays the clip as the boat enters the area.
 Handle<OnBoatDetected> AddGreeting(Object area, std::string_view clip);
+// The picture springs and sounds under a finger that lands in the box, which still pushes the boat.
+void AnswerTouch(Object picture, Rect box, std::string_view clip);
 
 }  // namespace boats

@@ -32,6 +32,7 @@ Handle<ParticleSystem> AddDrift(Object zone, std::string_view picture, float rat
 
 void AddSpeedBuoy(Object zone, float x) {
   const Object buoy = MakeRig(zone.AddChild("Buoy", {x, 0}), "zones/speed-buoy", Order::kZones);
+  AnswerTouch(buoy, {{-1, -0.7f}, {1, 2.6f}}, "jingle/ding");
   AddLoopingClip(buoy, {.length = 2.4f,
                         .loop = true,
                         .tracks = {{"buoy", Property::Y, Sine(0.1f, 2.4f)},
@@ -68,6 +69,7 @@ const std::vector<Vec2> kRampDeck = {{-7, -1.1f}, {-4.3f, -0.27f}, {-2.2f, 0.07f
 
 void AddRampPicture(Object zone) {
   const Object ramp = MakeRig(zone, "zones/ramp", Order::kZones);
+  AnswerTouch(ramp, {{0, -0.8f}, {5.5f, 2.2f}}, "toy/boing");
   AddLoopingClip(ramp, {.length = 2.4f,
                         .loop = true,
                         .tracks = {{"deck", Property::Y, Sine(0.04f, 2.4f)},

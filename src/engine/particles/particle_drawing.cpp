@@ -59,7 +59,7 @@ void ParticleSystem::Draw(Batch& batch) {
         sway == 0 ? 0 : sway * std::sin(glm::radians(360 * (particle.age / swayPeriod + particle.luck)));
 
     Affine pose{.x = axis, .y = {-axis.y, axis.x}};
-    pose.origin = particle.position + Vec2(swing, 0) - pose.ApplyToVector(painted.Center());
+    pose.origin = particle.position + Vec2(swing, 0) - pose.ApplyToVector(standsOnAnchor ? Vec2(0) : painted.Center());
     batch.transform = space * pose;
     batch.DrawSprite(sprite, ColorOf(particle));
   }

@@ -109,6 +109,7 @@ class ParticleSystem : public Renderer {
   float sway = 0;  // How far particles swing from side to side.
   float swayPeriod = 2;
   bool alignToVelocity = false;  // The sprite's x axis points along the motion.
+  bool standsOnAnchor = false;   // The sprite has its anchor on the particle, in place of its middle.
 
   // Factors over the life, 0 to 1. An empty curve is 1.
   Curve sizeOverLife;

@@ -19,6 +19,8 @@ constexpr SwellWave kSwell[] = {{0.1f, 3.3, -3.1}, {0.085f, 11.5, 2.4}};
 constexpr float kWhollyUnder = 0.99f;
 constexpr float kSoftestSplash = 2;  // Vertical speeds.
 constexpr float kHardestSplash = 11;
+constexpr float kSoftestCrown = 1.1f;  // Times the width that splashes.
+constexpr float kHardestCrown = 1.7f;
 constexpr float kSoftestVolume = 0.35f;
 constexpr float kWavePerSpeed = 0.07f;  // For each unit of the body's width.
 constexpr float kFullSplashWidth = 4;
@@ -90,7 +92,9 @@ void Water::Splash(float x, float width, float velocity) {
   MakeWave(x, width, Sign(velocity) * speed * std::max(width, 2.f) * kWavePerSpeed);
 
   const float size = Lerp(0.5f, 1, width / kFullSplashWidth);
+  const float force = InverseLerp(kSoftestSplash, kHardestSplash, speed * size);
   onSplash.Raise(speed * size);
+  if (splashCrown) splashCrown->startSize = (width + 1) * Lerp(kSoftestCrown, kHardestCrown, force);
   if (splashParticles) {
     splashParticles->shapeSize.x = width;
     splashParticles->object.SetPosition(Vec2(x, HeightAt(x).value_or(Level())));
@@ -98,7 +102,6 @@ void Water::Splash(float x, float width, float velocity) {
     splashParticles->Play();
   }
   if (splashClips.empty()) return;
-  const float force = InverseLerp(kSoftestSplash, kHardestSplash, speed * size);
   const auto clip = static_cast<size_t>(std::round(force * static_cast<float>(splashClips.size() - 1)));
   onSplashSound.Raise(splashClips[clip], Lerp(kSoftestVolume, 1, force));
 }

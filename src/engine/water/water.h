@@ -28,6 +28,7 @@ class Water : public Component {
 
   // Moved to where a body falls in and played there, after onSplash has had its say.
   Handle<ParticleSystem> splashParticles;
+  Handle<ParticleSystem> splashCrown;  // A child of those, sized to the body and its speed.
   Handle<ParticleSystem> tapParticles;
   std::vector<AudioClip> splashClips;  // From the softest splash to the hardest.
 

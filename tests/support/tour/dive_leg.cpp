@@ -10,8 +10,8 @@ const TourLeg kDive("Dive", {"underwater"}, [](Player& player, const TourStop& s
   SailTo(player, 40);
   player.Await("the boat to be free", [] { return TheBoat()->isTouchable; });
   player.Press(Spot::InWorld(BoatPosition()));
-  player.MoveTo(Spot::OnScreen({0.56f, 0.38f}), 0.5f);
-  player.Await("the dive", [] { return BoatPosition().y < -4.6f; });
+  player.MoveTo(Spot::OnScreen({0.55f, 0.2f}), 0.5f);
+  player.Await("the dive", [] { return BoatPosition().y < -4.2f; });
   stop("underwater");
 });
 
