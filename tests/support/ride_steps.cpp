@@ -14,7 +14,6 @@ namespace boats {
 namespace {
 
 constexpr float kSlowestSpeed = 3;
-constexpr float kLongerThanATap = 0.3f;  // A tap would open an island that lies under the finger.
 constexpr float kPatienceSeconds = 15;
 constexpr float kLongerThanATap = 0.6f;
 
@@ -90,7 +89,6 @@ void SailTo(Player& player, float x, Steering steering) {
     }
     // A bubble may take the boat out of the hand; then the child takes hold again.
     TakeHold(player, steering, direction);
-    player.Wait(kLongerThanATap);
     player.WaitUntil([&] { return arrived() || !HasHold(steering) || !TheBoat()->isTouchable; }, kPatienceSeconds);
     player.Release();
     player.WaitUntil([&] { return arrived() || TheBoat()->isTouchable; });
