@@ -29,7 +29,7 @@ constexpr float kBilgeY = -0.35f;
 constexpr Vec2 kRidge{-0.7f, 1.7f};  // What the boat surfaces under slides off, instead of sitting on the hero.
 constexpr Vec2 kBubbleTrail{-1.8f, -0.85f};
 constexpr Vec2 kHalfAToy{0, 0.45f};
-constexpr Vec2 kInboard{0.25f, -0.1f};
+constexpr Vec2 kInboard{-0.25f, -0.1f};
 constexpr Vec2 kFoot{0.1f, -0.75f};
 constexpr float kFootRadius = 0.3f;
 
@@ -62,7 +62,7 @@ void AddView(Object boat, Object model, const BoatDesign& design) {
 void AddPlaces(Handle<BoatDrag> drag, const BoatDesign& design) {
   const Object boat = drag->object;
   drag->heroPosition = boat.AddChild("HeroPosition", ArtPoint(design.art, "hero") + Vec2(0, Hero::kOriginHeight));
-  drag->ropePosition = boat.AddChild("RopePosition", design.hull.stern + kInboard);  // Jetties lie astern.
+  drag->ropePosition = boat.AddChild("RopePosition", design.hull.bow + kInboard);  // An island's jetty lies ahead.
   drag->birdPlace = boat.AddChild("BirdPlace", ArtPoint(design.art, "bird"));
   drag->drop = AddCargo(boat, ArtPoint(design.art, "cargo") + kHalfAToy, ArtPoint(design.art, "hero"));
   drag->bubbles = AddBubbleTrail(boat, kBubbleTrail);

@@ -101,7 +101,7 @@ void AddReef(Object parent) {
       ->_verticalOffsetMinMax = 0.6f;
 
   const Template rays{"Rays", [] { return AddSprite({}, "distance/rays", {}, Order::kReef + 2); }};
-  AddRow(AddParallaxLayer(parent, "Sunlight", {kRaysFollow, 0}), kRaysFollow, World::kWaterLevel - 0.3f, {9, 15},
+  AddRow(AddParallaxLayer(parent, "Sunlight", {kRaysFollow, 0}), kRaysFollow, World::kWaterLevel - 0.1f, {9, 15},
          {rays});
 }
 
