@@ -6,6 +6,7 @@ namespace boats {
 namespace {
 
 constexpr float kFlashAndZoom = 1.2f;
+constexpr Vec2 kClearOfTheBoat{0, 2};  // From the middle of the island, which the boat may hide.
 
 }  // namespace
 
@@ -15,7 +16,7 @@ Handle<Island> FindIsland(std::string_view name) {
 }
 
 void OpenIsland(Player& player, Handle<Island> island) {
-  player.Tap(island);
+  player.Tap(Spot(island).Offset(kClearOfTheBoat));
   player.Await(
       "the island to open", [island] { return Island::opened == island; }, 1);
   player.Wait(kFlashAndZoom);
