@@ -24,6 +24,11 @@ bool BoatCanBePushed() {
 
 }  // namespace
 
+void BoatFloat::OnCreate() {
+  instance = this;
+  _initForceFactor = forceFactor;
+}
+
 void BoatFloat::OnEnable() { TouchTargetDispatcher::Register(this, kPushPriority); }
 
 // No end comes for a finger that is down now.

@@ -34,11 +34,13 @@ class BoatFloat : public Component, public ITouchTarget {
   void UseCalcForce(Vec2 position);
   void CalcForce(Vec2 touchPoint);
   void SetFloating(bool value) { Floating = value; }
+  // Back to the scene's value.
+  void ResetForceFactor() { forceFactor = _initForceFactor; }
   void Accelerate();
   void Break();
   void Stay();
 
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnPhysicsStep() override;
@@ -48,6 +50,7 @@ class BoatFloat : public Component, public ITouchTarget {
   void CueMotor(float speed);
 
   static inline int _fingerId = -1;
+  float _initForceFactor = 0;
   float _beganTime = 0;
   float _touchLeftOrRight = 0;
   float _movingDirection = -1;

@@ -10,17 +10,14 @@ void BoatForce::OnBoatStay(Handle<BoatDrag> boat) {
   boat->rigid->AddRelativeForce(boat->rigid->mass > _massOfSubmarines ? _valueForSubmarines : _value);
 }
 
-void ChangeBoatSpeed::OnFirstFrame() {
-  if (BoatFloat::instance) _initForceFactor = BoatFloat::instance->forceFactor;
-}
-
 void ChangeBoatSpeed::OnTriggerStay(Handle<Collider> other) {
   const auto boat = TaggedBoat(other);
-  if (boat && _initForceFactor) BoatFloat::instance->forceFactor = boat->onSand ? _onSandForceFactor : _forceFactor;
+  if (boat && BoatFloat::instance) BoatFloat::instance->forceFactor = boat->onSand ? _onSandForceFactor : _forceFactor;
 }
 
+// The strip remembers no value of its own: it wakes as it comes into view, maybe while the boat is in another strip.
 void ChangeBoatSpeed::OnTriggerExit(Handle<Collider> other) {
-  if (TaggedBoat(other) && _initForceFactor && BoatFloat::instance) BoatFloat::instance->forceFactor = *_initForceFactor;
+  if (TaggedBoat(other) && BoatFloat::instance) BoatFloat::instance->ResetForceFactor();
 }
 
 }  // namespace boats

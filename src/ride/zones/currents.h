@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "ride/zones/boat_detection.h"
 
 namespace boats {
@@ -23,12 +21,8 @@ class ChangeBoatSpeed : public Component {
   float _forceFactor = 120;
   float _onSandForceFactor = 200;
 
-  void OnFirstFrame() override;
   void OnTriggerStay(Handle<Collider> other) override;
   void OnTriggerExit(Handle<Collider> other) override;
-
- private:
-  std::optional<float> _initForceFactor;
 };
 
 }  // namespace boats

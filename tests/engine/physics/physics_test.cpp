@@ -271,6 +271,12 @@ TEST(Joints, HoldTheirBodiesAndLetGoWhenOneOfThemGoes) {
   hung->object.SetParent(island);
   hung->linearDrag = 3;
   hung->object.Add<HingeJoint>()->anchor = {-2, 0};
+
+  const auto roped = MakeBox("roped", {-10, -1});
+  const auto rope = roped->object.Add<DistanceJoint>();
+  rope->connectedAnchor = Vec2(-10, 0);
+  rope->distance = 3;
+  rope->maxDistanceOnly = true;
   stage.Wait(1);
   island.SetPosition(Vec2(30, 0));
   stage.Wait(4);
@@ -279,6 +285,7 @@ TEST(Joints, HoldTheirBodiesAndLetGoWhenOneOfThemGoes) {
   const float sag = 2 * Physics::kGravity / std::pow(2 * kPi, 2.f);
   EXPECT_LT(Distance(welded->Position(), Vec2(12, -sag)), 0.05f);
   EXPECT_LT(Distance(hung->Position(), Vec2(30, -2)), 0.1f);
+  EXPECT_NEAR(roped->Position().y, -3, 0.05f);
 
   cloth->object.SetActive(false);
   tow->SetEnabled(false);

@@ -64,6 +64,17 @@ TEST(Zones, EachActsOnAPushedBoatSoundsAndCanBePassedBothWaysLeavingItAsItWas) {
   }
 }
 
+TEST(Zones, AStripThatComesIntoViewFromInsideAnotherRestoresThePlainPush) {
+  OpenSea sea;
+  const float push = BoatFloat::instance->forceFactor;
+  sea.Place(MakeSpeedStrip, 0);
+  sea.Wait(1);
+  ASSERT_GT(BoatFloat::instance->forceFactor, push);
+  sea.Place(MakeSpeedStrip, 30);
+  PushPast(sea, OpenSea::kStartX + 50);
+  EXPECT_EQ(BoatFloat::instance->forceFactor, push);
+}
+
 TEST(Zones, ATowedBoatPassesTheRampAndTheSpoutLevel) {
   OpenSea sea;
   const float drag = sea.boat->rigid->linearDrag;
