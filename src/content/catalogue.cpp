@@ -4,10 +4,11 @@
 #include "content/boats/boats.h"
 #include "content/boats/cheering_frog.h"
 #include "content/heroes/heroes.h"
-#include "content/ride/zones.h"
-#include "content/toys/toys.h"
-#include "content/ports/ports.h"
 #include "content/islands/plain_islands.h"
+#include "content/ports/ports.h"
+#include "content/ride/zones.h"
+#include "content/toys/sea_friends.h"
+#include "content/toys/toys.h"
 
 namespace boats {
 namespace {
@@ -25,6 +26,7 @@ void RegisterTemplates() {
   AddAll("heroes", HeroTemplates());
   AddAll("toys", AllToys());
   AddAll("toys", RubberToys());
+  AddAll("fans", SeaFriends());
   AddAll("ports", PortTemplates());
   AddAll("islands", PlainIslands());
   AddAll("zones", ZoneTemplates());

@@ -71,6 +71,7 @@ void AddPlaces(Handle<BoatDrag> drag, const BoatDesign& design) {
 void AddMovement(Object boat, Handle<Animator> animator, const BoatDesign& design) {
   const auto animation = boat.Add<BoatsAnimation>();
   animation->boatsAnimator = animator;
+  animation->velocityForHeroFrightening = 13;  // A finger cannot lift a boat much faster.
   animation->parametrAirFast = BoatAnimator::kAirFast;
   animation->parametrFastMoving = BoatAnimator::kFast;
   animation->parametrMoving = BoatAnimator::kMoving;

@@ -19,16 +19,21 @@ struct Mood {
   // Said once on entering, where a loop's own events would repeat.
   std::string cry;
   Names furtherStates;
+  // How often its clip plays at least, where the cause can be over in a blink.
+  float leastPlays = 0;
 };
 
 // Each gives way to those above it.
 const std::vector<Mood> kMoods = {
     {"isFinish", {"Finish0", "Finish1"}, "LongJoy"},
     {"isUnderWater", {"UnderWater"}},
-    {"isWhaleFun", {"WhaleFun"}, "LongJoy"},
+    {"isWhaleFun", {"WhaleFun"}, "LongJoy", {}, 2},
     {"isFearing", {"Fear0", "Fear1"}, "Fear"},
     {"isOpenMouth", {"OpenMouth"}, "OpenMouth"},
-    {"IsInColoring", {"ColoringEnter"}, "", {"ColoringIdle", "ColoringBoring", "Yawn", "Follow_Enter", "Follow_Inside"}},
+    {"IsInColoring",
+     {"ColoringEnter"},
+     "",
+     {"ColoringIdle", "ColoringBoring", "Yawn", "Follow_Enter", "Follow_Inside"}},
     {"isFastest", {"Fastest"}, "TakeWing"},
     {"isMovedBack", {"MovedBack"}, "Ought"},
     {"isBored", {"BoringEnter"}, "", {"Boring0", "Boring1", "Boring2"}},
@@ -82,7 +87,7 @@ void AddMoods(StateMachine& machine) {
   for (auto mood = kMoods.begin(); mood != kMoods.end(); ++mood) {
     for (const std::string& state : Merge(mood->entries, mood->furtherStates)) {
       GiveWay(machine, state, {kMoods.begin(), mood});
-      machine.Go(state, "Idle").IfNot(mood->parameter).Blend(0.2f);
+      machine.Go(state, "Idle").IfNot(mood->parameter).AtEnd(mood->leastPlays).Blend(0.2f);
     }
   }
 }

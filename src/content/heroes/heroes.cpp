@@ -26,7 +26,7 @@ constexpr int kExtrasOrder = 100;
 constexpr Vec2 kBesideTheHead{0.35f, 0};
 // The hero holds its breath once the water is over its mouth.
 constexpr float kWaterLevel = -1.6f;
-constexpr Vec2 kMouthArea{0.8f, 0.7f};
+constexpr Vec2 kMouthArea{1, 0.8f};
 
 const HeroDesign& DesignOf(GarageNameEnum garage) {
   const auto found = std::ranges::find(kHeroes, garage, &HeroDesign::garage);

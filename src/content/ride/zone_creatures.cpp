@@ -7,7 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
-#include "ride/hero/hero.h"
+#include "ride/hero/hero_triggers.h"
 #include "ride/zones/bubble.h"
 #include "ride/zones/whale_spout.h"
 
@@ -68,14 +68,6 @@ void AddSpray(Object crown) {
   spray->gravity = 0.9f;
   spray->startLifetime = {0.8f, 1.2f};
   spray->startSize = {0.15f, 0.36f};
-}
-
-void CheerOnSpout() {
-  if (Hero::instance) Hero::instance->EnableWhaleFun();
-}
-
-void CalmAfterSpout() {
-  if (Hero::instance) Hero::instance->DisableWhaleFun();
 }
 
 StateMachine CraterMachine() {
@@ -162,8 +154,7 @@ Object MakeWhale() {
   const auto detector = AddGreeting(column, "zones/whale");
   detector->_onBoatEnter.Add(animator, &Animator::SetBool, kGlad, true);
   detector->_onBoatExit.Add(animator, &Animator::SetBool, kGlad, false);
-  detector->_onBoatEnter.Add(&CheerOnSpout);
-  detector->_onBoatExit.Add(&CalmAfterSpout);
+  column.Add<HeroWhaleFun>();
   return zone;
 }
 

@@ -11,14 +11,14 @@ constexpr float kHalfLength = 2.3f;
 constexpr float kHullBottom = -0.4f;
 constexpr float kHeadroom = 1.3f;
 // Food at the hero's mouth must not count as over the cargo.
-constexpr float kClearOfHero = 1.25f;
+constexpr float kClearOfHero = 1.85f;
 // Nearer than the boat, so that a finger on both takes the top item.
 constexpr float kHolderDepth = -0.1f;
 constexpr int kSparkOrder = 60;
 
 // The hull, and the air over the deck before the hero.
 std::vector<Vec2> ZoneOutline(Vec2 holder, Vec2 hero) {
-  const float aft = hero.x + kClearOfHero;
+  const float aft = std::min(hero.x + kClearOfHero, holder.x);
   const float top = holder.y + kHeadroom;
   const float deck = std::min(hero.y, 0.f);
   return {{-kHalfLength, kHullBottom}, {kHalfLength, kHullBottom}, {kHalfLength, top}, {aft, top}, {aft, deck},

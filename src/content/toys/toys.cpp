@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/rig.h"
+#include "engine/water/buoyancy.h"
 #include "ride/cargo/collectible_object_position.h"
 #include "ride/cargo/falling_object_animation.h"
 #include "ride/cargo/object_drag.h"
@@ -65,8 +66,11 @@ constexpr ToyDesign kRubberToys[] = {
     {"BigBall", "big-ball", "toy/boing", kFloats},
 };
 
+constexpr float kToyScale = 1.15f;
+// A floater shows most of itself.
+constexpr float kShareUnderWater = 0.3f;
 // Wider than the toy, for small fingers.
-constexpr float kGrabRadius = 1;
+constexpr float kGrabRadius = 0.9f;
 // Nearer than the boat, so that a finger on both takes the toy.
 constexpr float kDepth = -0.1f;
 // A keel that turns it the right way up.
@@ -91,11 +95,20 @@ std::shared_ptr<const StateMachine> ToyStates() {
   return machine;
 }
 
+// Smaller than the picture, so that food held at the hero's mouth does not reach the cargo zone as well.
+std::vector<Vec2> CoreOf(const Sprite& sprite) {
+  constexpr float kCoreShare = 0.72f;
+  std::vector<Vec2> outline = sprite.Outline();
+  for (Vec2& point : outline) point *= kCoreShare;
+  return outline;
+}
+
 // The picture, the body and the answer to a touch.
 template <class Drag>
 Handle<Drag> MakeLoose(const ToyDesign& design) {
   const Object toy = Object::Create(design.name);
   SetPositionZ(toy, kDepth);
+  toy.SetLocalScale(Vec2(kToyScale));
   toy.SetLayer(Layers::kLoose);
   toy.Add<SortingGroup>()->sortingOrder = LooseObject::kLooseOrder;
   SetNightTint(toy, NightTint::Actor);
@@ -106,7 +119,12 @@ Handle<Drag> MakeLoose(const ToyDesign& design) {
   body->mass = design.mass;
   body->centerOfMass = kLowCentre;
   body->angularDrag = 2;
-  AddPolygon(toy, picture.Get<SpriteRenderer>()->sprite.Outline())->bounciness = 0.2f;
+  const Sprite sprite = picture.Get<SpriteRenderer>()->sprite;
+  AddPolygon(toy, CoreOf(sprite))->bounciness = 0.2f;
+  if (design.mass == kFloats) {
+    toy.Add<Floater>()->hull = {
+        .size = sprite.Bounds().Size(), .displacement = kFloats / kShareUnderWater, .heaveDrag = 2, .righting = 12};
+  }
 
   const auto view = CullChildren(toy, 0);
   view->disableRigidbody2D = view->disableAnimator = true;
@@ -177,6 +195,8 @@ Template FallingToyTemplate(std::string_view picture) {
             const Object toy = plain.build();
             const auto fall = toy.Add<FallingObjectAnimation>();
             fall->isRotating = true;
+            fall->animatioDuration = 0.7f;
+            fall->scaleMultiplier = kToyScale;
             fall->move_Ease = Ease::InSine;
             return toy;
           }};

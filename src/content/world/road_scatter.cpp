@@ -4,6 +4,7 @@
 #include "content/islands/scenery_islands.h"
 #include "content/ride/world_layout.h"
 #include "content/ride/zones.h"
+#include "content/toys/sea_friends.h"
 #include "content/toys/toys.h"
 #include "content/world/port_set.h"
 #include "shell/camera/random_generation_off_islands.h"
@@ -34,7 +35,7 @@ std::vector<Template> Afloat(std::vector<Template> kinds) {
 std::vector<Row> WaterRows() {
   return {
       {Afloat(FloatingToys()), 18}, {Afloat(Foods()), 8},          {Afloat(SinkingToys()), 10},
-      {Afloat(RubberToys()), 4},    {Afloat({CheeringFrog()}), 3},
+      {Afloat(RubberToys()), 4},    {Afloat({CheeringFrog()}), 3}, {SeaFriends(), 6},
   };
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 using Cargo = Deck;
 
+constexpr float kFullSize = 1.15f;
+
 TEST_F(Cargo, StacksTappedToysAndGivesThemBackInTurn) {
   const auto duck = Load("duck");
   const auto anchor = Load("anchor");
@@ -16,16 +18,16 @@ TEST_F(Cargo, StacksTappedToysAndGivesThemBackInTurn) {
   EXPECT_FALSE(duck->object.ActiveSelf());
   ASSERT_EQ(cargo->GetDropped(), anchor);
   EXPECT_LT(Distance(anchor->object.Position2D(), cargo->objectsContainer().Position2D()), 0.05f);
-  EXPECT_NEAR(anchor->object.LocalScale().x, 0.7f, 0.01f);
+  EXPECT_NEAR(anchor->object.LocalScale().x, 0.7f * kFullSize, 0.01f);
   EXPECT_NEAR(anchor->object.LocalAngle(), -15, 0.5f);
   EXPECT_EQ(anchor->object.Get<SortingGroup>()->sortingOrder, -6);
 
   Tap(anchor);
   Wait(1.5f);
   EXPECT_FALSE(anchor->object.IsInside(boat->object));
-  EXPECT_NEAR(anchor->object.LocalScale().x, 1, 0.01f);
+  EXPECT_NEAR(anchor->object.LocalScale().x, kFullSize, 0.01f);
   ASSERT_EQ(cargo->GetDropped(), duck);
-  EXPECT_NEAR(duck->object.LocalScale().x, 0.7f, 0.01f);
+  EXPECT_NEAR(duck->object.LocalScale().x, 0.7f * kFullSize, 0.01f);
 
   Tap(duck);
   Wait(0.5f);
@@ -51,7 +53,7 @@ TEST_F(Cargo, TakesOnlyWhatIsLetGoOverTheBoat) {
   Drag(teddy, Spot::InWorld({kX + 7, 3}));
   Wait(1);
   EXPECT_FALSE(cargo->GetDropped());
-  EXPECT_NEAR(teddy->object.WorldScale().x, 1, 0.01f);
+  EXPECT_NEAR(teddy->object.WorldScale().x, kFullSize, 0.01f);
 }
 
 TEST_F(Cargo, RidesAlongWithAFastBoat) {
@@ -126,7 +128,7 @@ TEST_F(Cargo, FloatersStayUprightOnTopAndSinkersGoDown) {
     if (toy.Get<CollectibleObjectPosition>()->isDrownable()) {
       EXPECT_LT(toy.Position().y, -5) << recipe.name;
     } else {
-      EXPECT_NEAR(toy.Position().y, World::kWaterLevel + 0.1f, 0.45f) << recipe.name;
+      EXPECT_NEAR(toy.Position().y, World::kWaterLevel + 0.3f, 0.3f) << recipe.name;
       EXPECT_LT(std::abs(toy.Angle()), 45) << recipe.name;
     }
     toy.DestroyNow();
