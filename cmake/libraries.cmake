@@ -3,6 +3,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 glesv2 openal freetype2 fribidi libcurl stb)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 # What only the engine may use.
 add_library(platform_libraries INTERFACE)

@@ -78,11 +78,16 @@ Canvas::Canvas() {
   night = NightTint::None;
 }
 
+float Canvas::ReferenceHeight() const {
+  const auto scaler = object.Get<CanvasScaler>();
+  return scaler ? scaler->referenceHeight : kReferenceHeight;
+}
+
 void Canvas::Arrange() {
   const Rect view{ScreenToWorld(Vec2(0)), ScreenToWorld(Screen::Size())};
   object.SetPosition(view.Center());
-  object.SetLocalScale(Vec2(view.Height() / referenceHeight));
-  object.GetOrAdd<RectTransform>()->sizeDelta = Vec2(Screen::Aspect(), 1) * referenceHeight;
+  object.SetLocalScale(Vec2(view.Height() / ReferenceHeight()));
+  object.GetOrAdd<RectTransform>()->sizeDelta = Vec2(Screen::Aspect(), 1) * ReferenceHeight();
   ArrangeChildren(object);
 }
 
@@ -110,7 +115,7 @@ Object Canvas::Raycast(Vec2 screen) {
   return topmost;
 }
 
-Rect Canvas::LocalBounds() const { return Rect::Around(Vec2(0), Vec2(Screen::Aspect(), 1) * referenceHeight); }
+Rect Canvas::LocalBounds() const { return Rect::Around(Vec2(0), Vec2(Screen::Aspect(), 1) * ReferenceHeight()); }
 
 void Canvas::Draw(Batch& batch) {
   const auto group = EnabledOn<CanvasGroup>(object);

@@ -15,10 +15,9 @@ class Canvas : public Renderer {
   // One canvas unit is then one unit of an SVG drawing, and a hundredth of a world unit.
   static constexpr float kReferenceHeight = 1400;
 
-  float referenceHeight = kReferenceHeight;
-
   Canvas();
 
+  float ReferenceHeight() const;
   // Fits the canvas to the screen and runs the anchors and layouts below it. This happens by itself before each frame
   // is drawn.
   void Arrange();
@@ -33,6 +32,12 @@ class Canvas : public Renderer {
   void OnDisable() override;
   void OnResize() override { Arrange(); }
   void OnLateFrame() override { Arrange(); }
+};
+
+// Beside a canvas, it sets how many units high that is.
+class CanvasScaler : public Component {
+ public:
+  float referenceHeight = Canvas::kReferenceHeight;
 };
 
 // A new root object with a canvas.

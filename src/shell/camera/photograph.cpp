@@ -99,6 +99,6 @@ void Photograph::SlideOut(Action onComplete) {
 }
 
 // In canvas units, so that the card starts out of sight on a screen of any resolution.
-float Photograph::SlideDistance() const { return _factor * object.GetInParent<Canvas>()->referenceHeight; }
+float Photograph::SlideDistance() const { return _factor * object.GetInParent<Canvas>()->ReferenceHeight(); }
 
 }  // namespace boats

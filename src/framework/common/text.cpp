@@ -1,0 +1,54 @@
+#include "framework/common/text.h"
+
+#include <locale>
+
+#include "engine/text/unicode.h"
+
+namespace framework {
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+}
+
+std::optional<std::string> ReadLine(std::istream& theReader) {
+  if (theReader.peek() == EOF) return {};
+  std::string line;
+  for (char next = 0; theReader.get(next) && next != '\n';) {
+    if (next == '\r') {
+      if (theReader.peek() == '\n') theReader.ignore();
+      break;
+    }
+    line += next;
+  }
+  return line;
+}
+
+std::vector<std::string> Split(std::string_view theText, char theSeparator) {
+  std::vector<std::string> parts(1);
+  for (const char next : theText) {
+    if (next == theSeparator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += next;
+    }
+  }
+  return parts;
+}
+
+std::string_view TrimStart(std::string_view theText) {
+  return theText.substr(std::min(theText.find_first_not_of(kWhiteSpace), theText.size()));
+}
+
+std::string_view Trim(std::string_view theText) {
+  return TrimStart(theText.substr(0, theText.find_last_not_of(kWhiteSpace) + 1));
+}
+
+std::string ToLower(std::string_view theText) {
+  static const std::locale invariant("C.UTF-8");
+  std::u32string letters = engine::DecodeUtf8(theText);
+  for (char32_t& letter : letters) letter = std::tolower(static_cast<wchar_t>(letter), invariant);
+  return engine::EncodeUtf8(letters);
+}
+
+}  // namespace framework
