@@ -17,6 +17,7 @@ namespace {
 
 // Masses. A floater is so light that the throw out of the boat sends it well up.
 constexpr float kFloats = 0.13f;
+constexpr float kInflated = 0.05f;
 constexpr float kSinks = 1.5f;
 constexpr bool kFood = true;
 
@@ -62,8 +63,8 @@ constexpr ToyDesign kToys[] = {
 };
 
 constexpr ToyDesign kRubberToys[] = {
-    {"BigDuck", "big-duck", "toy/quack", kFloats},
-    {"BigBall", "big-ball", "toy/boing", kFloats},
+    {"BigDuck", "big-duck", "toy/quack", kInflated},
+    {"BigBall", "big-ball", "toy/boing", kInflated},
 };
 
 constexpr float kToyScale = 1.15f;
@@ -121,7 +122,7 @@ Handle<Drag> MakeLoose(const ToyDesign& design) {
   body->angularDrag = 2;
   const Sprite sprite = picture.Get<SpriteRenderer>()->sprite;
   AddPolygon(toy, CoreOf(sprite))->bounciness = 0.2f;
-  if (design.mass == kFloats) {
+  if (design.mass < kSinks) {
     toy.Add<Floater>()->hull = {
         .size = sprite.Bounds().Size(), .displacement = kFloats / kShareUnderWater, .heaveDrag = 2, .righting = 12};
   }

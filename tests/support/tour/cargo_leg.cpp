@@ -10,6 +10,7 @@ const TourLeg kCargo("Cargo", {"cargo", "feeding"}, [](Player& player, const Tou
   ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortNorway});
   AwaitLaunch(player);
   TapAboard(player, SailToToy(player, false));
+  player.Wait(0.3f);
   stop("cargo");
 
   const auto food = SailToToy(player, true);
