@@ -12,6 +12,8 @@ constexpr float kTapSeconds = 0.05f;
 
 AppConfig Headless(AppConfig config) {
   config.headless = true;
+  // No test may lean on one lucky road: BOATS_SEED_SHIFT=N plays them all on other ones.
+  if (const char* shift = std::getenv("BOATS_SEED_SHIFT")) config.seed += std::strtoull(shift, nullptr, 10);
   return config;
 }
 
