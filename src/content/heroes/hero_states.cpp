@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "content/heroes/hero_act.h"
 #include "engine/animation/animator.h"
 #include "shell/behaviours/animator_tools.h"
 
@@ -64,16 +63,6 @@ void GiveWay(StateMachine& machine, const std::string& state, std::span<const Mo
   }
 }
 
-void AddStates(StateMachine& machine, const std::vector<HeroAct>& acts) {
-  for (const HeroAct& act : acts) {
-    AnimationState& state = machine.State(act.name, act.ToClip());
-    if (act.name == "Spattering") state.With<AnimatorSetBool>("isSpattering", false);
-    for (const Mood& mood : kMoods) {
-      if (!mood.cry.empty() && std::ranges::count(mood.entries, act.name) > 0) state.With<CryOnEnter>(mood.cry);
-    }
-  }
-}
-
 void AddTriggers(StateMachine& machine) {
   machine.GoFromAny("Cake").OnTrigger("cakeTrigger");
   machine.GoFromAny("DontLike").OnTrigger("DontLikeColoring");
@@ -131,21 +120,35 @@ Clip SignsOfLife() {
 
 StateMachine MakeHeroStates() {
   StateMachine machine;
-  for (const auto& acts : {FigureActs(), RideActs(), GarageActs()}) AddStates(machine, acts);
+  for (const auto& acts : {FigureActs(), RideActs(), GarageActs()}) AddActs(machine, acts);
   AddTriggers(machine);
   AddMoods(machine);
   AddRideSequels(machine);
   AddGarageSequels(machine);
-  // Added last, so that they count only where nothing above leads on.
-  for (const AnimationState& state : machine.layers[0].states) {
-    if (!state.clip.loop) machine.Go(state.name, "Idle");
-  }
-  machine.NextLayer();
-  machine.State("Alive", SignsOfLife());
+  AddSignsOfLife(machine);
   return machine;
 }
 
 }  // namespace
+
+void AddActs(StateMachine& machine, const std::vector<HeroAct>& acts) {
+  for (const HeroAct& act : acts) {
+    AnimationState& state = machine.State(act.name, act.ToClip());
+    if (act.name == "Spattering") state.With<AnimatorSetBool>("isSpattering", false);
+    for (const Mood& mood : kMoods) {
+      if (!mood.cry.empty() && std::ranges::count(mood.entries, act.name) > 0) state.With<CryOnEnter>(mood.cry);
+    }
+  }
+}
+
+void AddSignsOfLife(StateMachine& machine) {
+  // Added last, so that they count only where nothing above leads on.
+  for (const AnimationState& state : machine.layers[0].states) {
+    if (!state.clip.loop) machine.Go(state.name, machine.layers[0].states.front().name);
+  }
+  machine.NextLayer();
+  machine.State("Alive", SignsOfLife());
+}
 
 std::shared_ptr<const StateMachine> HeroStates() {
   static const auto machine = std::make_shared<const StateMachine>(MakeHeroStates());

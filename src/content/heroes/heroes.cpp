@@ -63,14 +63,15 @@ void AddExtras(Object figure) {
 }
 
 // `stand` is where the feet go: the root, or a child of it.
-Handle<Animator> AddFigure(Object root, Object stand, const HeroDesign& design, int order) {
+Handle<Animator> AddFigure(Object root, Object stand, const HeroDesign& design, int order,
+                           std::shared_ptr<const StateMachine> states) {
   const Object figure = MakeRig(stand, design.drawing);
   figure.SetName("Figure");
   GatherFace(figure);
   AddExtras(figure);
   root.Add<SortingGroup>()->sortingOrder = order;
   SetNightTint(root, NightTint::Actor);
-  const auto animator = root.Add<Animator>(HeroStates());
+  const auto animator = root.Add<Animator>(std::move(states));
   animator->randomPhase = true;
   AddHeroVoice(animator, design.voicePitch);
   return animator;
@@ -99,7 +100,7 @@ Object MakeHero(const HeroDesign& design) {
   root.SetLocalScale(Vec2(Hero::kRootScale));
   const Object stand = root.AddChild("Stand", {0, -Hero::kOriginHeight / Hero::kRootScale});
   stand.SetLocalScale(Vec2(1 / Hero::kRootScale));
-  const auto animator = AddFigure(root, stand, design, 0);
+  const auto animator = AddFigure(root, stand, design, 0, HeroStates());
   AddMouth(root, stand, design);
 
   const Object pupils = root.Part("pupils");
@@ -134,11 +135,11 @@ std::vector<Template> HeroTemplates() {
   return templates;
 }
 
-Object MakeHeroFigure(GarageNameEnum garage, Object parent, int order) {
+Object MakeHeroFigure(GarageNameEnum garage, Object parent, int order, std::shared_ptr<const StateMachine> states) {
   const BuildScope scope;
   const HeroDesign& design = DesignOf(garage);
   const Object root = Object::Create(std::string(design.name) + "Figure");
-  AddFigure(root, root, design, order);
+  AddFigure(root, root, design, order, states ? states : HeroStates());
   if (parent) root.SetParentKeepingLocal(parent);
   return root;
 }

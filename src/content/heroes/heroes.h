@@ -4,6 +4,7 @@
 
 #include "common/constants_boat.h"
 #include "common/prelude.h"
+#include "engine/animation/state_machine.h"
 
 namespace boats {
 
@@ -22,7 +23,9 @@ std::vector<Template> HeroTemplates();
 
 // The same hero as a puppet for menus and island games: 2 x 2.6, with its origin at its feet, and with a SortingGroup,
 // an Animator (see hero_states.h) and a voice on its root. Things to hold go under Part("arm-back") or "arm-front".
-Object MakeHeroFigure(GarageNameEnum garage, Object parent = {}, int order = 0);
+// Without `states` of its own it has HeroStates().
+Object MakeHeroFigure(GarageNameEnum garage, Object parent = {}, int order = 0,
+                      std::shared_ptr<const StateMachine> states = {});
 Template HeroFigureTemplate(GarageNameEnum garage);
 
 }  // namespace boats
