@@ -21,3 +21,12 @@ target_link_libraries(playtest PRIVATE test_support)
 target_precompile_headers(playtest PRIVATE ${PRECOMPILED_HEADERS})
 add_dependencies(playtest art sound)
 add_dependencies(boats_tests art sound boats)
+
+add_executable(empty_window tools/empty_window/main.cpp)
+pkg_check_modules(WINDOW REQUIRED IMPORTED_TARGET sdl2 glesv2)
+target_link_libraries(empty_window PRIVATE PkgConfig::WINDOW)
+add_dependencies(playtest empty_window)
+
+foreach(seed 1 2)
+  add_test(NAME Monkey.Seed${seed} COMMAND playtest monkey --seed ${seed} --minutes 4)
+endforeach()

@@ -9,7 +9,8 @@ int main(int argc, char** argv) try {
   AppConfig config;
   std::string size = "1280x720", name, path;
   std::vector<std::string> stops;
-  float seconds = 0.5f;
+  float seconds = 0.5f, minutes = 5;
+  int roads = 10;
 
   CLI::App app("Plays Boats without a window.", "playtest");
   app.require_subcommand(1)->fallthrough();
@@ -25,9 +26,20 @@ int main(int argc, char** argv) try {
   tour->add_option("folder", path, "Where STOP.png goes")->required();
   tour->add_option("stops", stops, "Only these");
 
+  CLI::App* monkey = app.add_subcommand("monkey", "Plays like a toddler and fails on any fault or dead end");
+  monkey->add_option("--minutes", minutes, "Of game time");
+  monkey->add_option("--picture", path, "A PNG of the screen at a failure");
+
+  CLI::App* bench = app.add_subcommand("bench", "Plays whole roads and prints how fast and how large the game is");
+  bench->add_option("--roads", roads, "The last is compared with the second")->check(CLI::Range(2, 100));
+  CLI::App* firstPicture = app.add_subcommand("first-picture")->group("");
+
   CLI11_PARSE(app, argc, argv);
   SetScreenSize(config, size);
   if (*show) return playtest::Show(config, name, path, seconds);
+  if (*monkey) return playtest::Monkey(config, minutes, path);
+  if (*bench) return playtest::Bench(config, roads);
+  if (*firstPicture) return playtest::FirstPicture(config);
   return playtest::Tour(config, path, stops);
 } catch (const std::exception& exception) {
   fmt::print(stderr, "playtest: {}\n", exception.what());

@@ -1,0 +1,155 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "commands.h"
+#include "content/game.h"
+#include "engine/core/assets.h"
+#include "engine/render/graphics.h"
+#include "shell/scenes/scene_transition.h"
+#include "support/log_watch.h"
+#include "support/ride_steps.h"
+
+namespace boats::playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFramesBetweenOverdraws = 30;
+constexpr int kFramesBetweenUnmeasuredPictures = 20;
+constexpr float kLateFrom = 600, kLateTo = 900;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.at(static_cast<std::size_t>(share * (values.size() - 1)));
+}
+
+// "VmRSS:" is the resident memory and "VmHWM:" its peak.
+double MemoryMib(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != field) continue;
+  double kib = 0;
+  status >> kib;
+  return kib / 1024;
+}
+
+double MsToRun(const std::string& program, const char* argument) {
+  const std::string path = AssetsFolder().parent_path() / program;
+  const char* arguments[] = {path.c_str(), argument, nullptr};
+  const Clock::time_point start = Clock::now();
+  pid_t child = 0;
+  int status = -1;
+  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) == 0)
+    waitpid(child, &status, 0);
+  if (status != 0) throw std::runtime_error("cannot run " + path);
+  return MsSince(start);
+}
+
+double StartRatio() {
+  std::vector<double> game, empty;
+  for (int i = 0; i < 7; ++i) {
+    game.push_back(MsToRun("playtest", "first-picture"));
+    empty.push_back(MsToRun("empty_window", nullptr));
+  }
+  return Percentile(game, 0.5) / Percentile(empty, 0.5);
+}
+
+// Draws and times the Player's frames.
+class Meter {
+ public:
+  explicit Meter(Player& player) {
+    player.afterFrame = [this] { Measure(); };
+  }
+
+  // While false it only draws now and then, to keep the pictures coming and going.
+  bool measuring = true;
+  std::vector<double> rideMs;
+  std::vector<double> lateMs;
+  int drawCalls = 0;
+  float overdraw = 0;
+  double longestSwitchSeconds = 0;
+
+ private:
+  void Measure() {
+    const double stepMs = MsSince(_frameStart);
+    if (measuring || Time::FrameCount() % kFramesBetweenUnmeasuredPictures == 0) Graphics::DrawFrame();
+    if (measuring) Record(stepMs + Graphics::Stats().buildMs, MsSince(_frameStart));
+    _frameStart = Clock::now();
+  }
+
+  void Record(double ownMs, double wholeMs) {
+    const bool inRide = Scenes::ActiveName() == ConstantsBoat::boatScene;
+    if (SceneTransition::IsSwitching()) {
+      _switchSeconds += std::max<double>(wholeMs / 1000, Time::kFrame);
+      if (inRide) longestSwitchSeconds = std::max(longestSwitchSeconds, _switchSeconds);
+      return;
+    }
+    _switchSeconds = 0;
+    if (!inRide) return;
+    rideMs.push_back(ownMs);
+    if (BoatPosition().x > kLateFrom && BoatPosition().x < kLateTo) lateMs.push_back(ownMs);
+    drawCalls = std::max(drawCalls, Graphics::Stats().drawCalls);
+    if (Time::FrameCount() % kFramesBetweenOverdraws == 0) overdraw = std::max(overdraw, Graphics::Overdraw());
+  }
+
+  Clock::time_point _frameStart = Clock::now();
+  double _switchSeconds = 0;
+};
+
+void Print(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
+
+}  // namespace
+
+int Bench(const AppConfig& config, int roads) {
+  const LogWatch log;
+  Print("start_ratio", StartRatio());
+
+  Player player(config);
+  Meter meter(player);
+  ReachRide(player);
+  std::vector<double> lateCosts, lateMemories;
+  for (int road = 1; road <= roads; ++road) {
+    meter.measuring = road <= 2 || road == roads;
+    meter.lateMs.clear();
+    AwaitLaunch(player);
+    SailTo(player, kLateTo, Steering::Drag);
+    if (road == 2 || road == roads) {
+      lateCosts.push_back(Percentile(meter.lateMs, 0.5));
+      lateMemories.push_back(MemoryMib("VmRSS:"));
+    }
+    SailToFinish(player, Steering::Drag);
+    AwaitNextRoad(player);
+  }
+
+  Print("frame_p50_ms", Percentile(meter.rideMs, 0.5));
+  Print("frame_p99_ms", Percentile(meter.rideMs, 0.99));
+  Print("draw_calls", meter.drawCalls);
+  Print("overdraw", meter.overdraw);
+  Print("road_cost_ratio", lateCosts.back() / lateCosts.front());
+  Print("memory_ratio", lateMemories.back() / lateMemories.front());
+  Print("peak_mib", MemoryMib("VmHWM:"));
+  Print("switch_s", meter.longestSwitchSeconds);
+  return log.Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int FirstPicture(AppConfig config) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  {
+    const ScratchFolder data;
+    config.dataFolder = data.Path();
+    App& app = *new App(WithGame(config));
+    while (Scenes::ActiveName() != ConstantsBoat::mainMenuScene) app.StepFrame();
+  }
+  std::_Exit(EXIT_SUCCESS);  // The way down is not part of the start.
+}
+
+}  // namespace boats::playtest
