@@ -1,0 +1,61 @@
+#include "content/birds/gull_figure.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/rig.h"
+
+namespace boats {
+namespace {
+
+using enum Property;
+
+Track Hold(std::string part, Property property, float value) {
+  return {std::move(part), property, Curve::Constant(value)};
+}
+
+Clip WingBeat(float seconds, float pitch, float legAngle) {
+  return {.length = seconds,
+          .loop = true,
+          .tracks = {Hold("wing-folded", Active, 0),
+                     Hold("wing-front", Active, 1),
+                     Hold("wing-back", Active, 1),
+                     Hold("body", Angle, pitch),
+                     Hold("legs", Angle, legAngle),
+                     {"wing-front", ScaleY, Sine(0.85f, seconds, 0.2f)},
+                     {"wing-back", ScaleY, Sine(0.85f, seconds, 0.2f, 1, 0.04f)},
+                     {"body", Y, Sine(0.04f, seconds, 0, 1, 0.5f)},
+                     {"tail", Angle, Sine(8, seconds)}}};
+}
+
+// It calls as it arrives, looks about and blinks.
+Clip Perched() {
+  constexpr float kSeconds = 3.2f, kCall = 0.5f, kBlink = 1.9f;
+  return {.length = kSeconds,
+          .loop = true,
+          .tracks = {{"body", ScaleY, {{0, 1}, {0.1f, 0.88f}, {0.3f, 1.04f}, {0.5f, 1}, {1.8f, 1.03f}, {kSeconds, 1}}},
+                     {"head", Angle, {{0, 0}, {0.15f, 14}, {kCall, 10}, {1, -7}, {1.7f, -7}, {2.2f, 5}, {kSeconds, 0}}},
+                     {"tail", Angle, Sine(9, kSeconds, 0, 3)},
+                     {"mouth-open", Active, OnBetween(0, kCall)},
+                     {"mouth", Active, OffBetween(0, kCall)},
+                     {"eyes-open", Active, OffBetween(kBlink, kBlink + 0.12f)},
+                     {"eyes-closed", Active, OnBetween(kBlink, kBlink + 0.12f)}}};
+}
+
+StateMachine GullStates() {
+  StateMachine machine;
+  machine.State("Flight", WingBeat(0.57f, -14, -55));
+  machine.State("Landing", WingBeat(0.22f, 14, 25));
+  machine.State("Idle", Perched());
+  for (const std::string state : {"Flight", "Landing", "Idle"}) machine.GoFromAny(state).If("state" + state);
+  return machine;
+}
+
+}  // namespace
+
+Object MakeGullFigure(Object parent, int order) {
+  const Object gull = MakeRig(parent, "birds/gull", order);
+  SetNightTint(gull, NightTint::Actor);
+  gull.Add<Animator>(GullStates())->randomPhase = true;
+  return gull;
+}
+
+}  // namespace boats

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/prelude.h"
+
+namespace boats {
+
+// A gull, 2 x 1.8, with its origin under its feet. Its Animator starts in flight and follows the bools "stateIdle",
+// "stateLanding" and "stateFlight".
+Object MakeGullFigure(Object parent, int order);
+
+}  // namespace boats
