@@ -19,6 +19,6 @@ class Polyline {
 };
 
 // A smooth line through the points, as many short straight ones.
-std::vector<Vec3> CatmullRom(const std::vector<Vec3>& points);
+std::vector<Vec3> CatmullRom(const std::vector<Vec3>& points, int piecesBetweenPoints = 16);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "ride/boat/boat_drag.h"
 #include "ride/boat_data.h"
 #include "ride/port_data.h"
+#include "shell/scenes/scene_transition.h"
 
 namespace boats {
 namespace {
@@ -19,6 +20,7 @@ void GenerateBoat::Generate() {
   const Object companion = Instantiate(GetRandomElement(_prefabs), object);
   object.SetParent(BoatData::instance->currentBoatDrag->object);
   companion.SetPosition(Vec3(BoatDrag::instance->object.Position().x - kCompanionLag, kCompanionY, 0));
+  SceneTransition::OnSceneLoadStart.AddOnce(object, &Object::Destroy);  // The boat outlives the scene.
 }
 
 }  // namespace boats

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "persistence/user_preferences.h"
+#include "ride/birds/bird_flying.h"
 #include "ride/boat/boat_drag.h"
 #include "ride/boat_data.h"
 #include "ride/hero/hero.h"
@@ -35,6 +36,7 @@ void BoatsGarrage::OnFirstFrame() {
   } else {
     InitializeBoatFromGarrage();
   }
+  if (BirdFlying::instance) BirdFlying::instance->InitializeBird();
 }
 
 void BoatsGarrage::InitializeBoatFromGarrage() {

@@ -14,6 +14,7 @@
 #include "ride/hero/hero.h"
 #include "ride/port_data.h"
 #include "ride/road/boats_garrage.h"
+#include "ride/sea/fireworks.h"
 #include "shell/camera/link_position_camera.h"
 #include "shell/camera/photograph.h"
 #include "shell/scenes/scene_transition.h"
@@ -108,6 +109,7 @@ void Finish::HeroJumpOut(Handle<BoatDrag> boat, const EventParams& parameters) {
   const Handle<Hero> hero = Hero::instance;
   hero->Jump(_heroPosition.Position(), kJumpPower, kJumpSeconds, BoatDrag::instance->object, false);
   _onHeroJump.Raise();
+  if (FinishFireworks2::instance) FinishFireworks2::instance->StartFireWorks();
   Timeout(this, kJumpSeconds / 2, [this, hero] { hero->object.SetParent(_heroPosition); });
   Timeout(this, kJumpSeconds, [this, hero] {
     hero->SetOnBoatOrder(false);

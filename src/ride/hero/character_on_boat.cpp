@@ -1,0 +1,43 @@
+#include "ride/hero/character_on_boat.h"
+
+#include "engine/tween/tweens.h"
+#include "ride/islands/island.h"
+
+namespace boats {
+namespace {
+
+constexpr float kGreetingLead = 5;
+
+}  // namespace
+
+void CharacterOnBoat::OnFirstFrame() {
+  _boat = BoatDrag::instance;
+  _animator = object.Get<Animator>();
+}
+
+void CharacterOnBoat::OnPhysicsStep() {
+  if (!_boat) return;
+  const float lead = object.Position().x - _boat->object.Position().x;
+  if (lead > kGreetingLead && !_goAway) Greet();
+  Tweens::Kill(this);
+  Tweens::Value(this, _smoothHeroMoves, _speed, _speed, [this](float share) { _smoothHeroMoves = share; });
+  if (_goAway && _boat->rigid->velocity.x < 0) PullAway();
+  if (lead > _offSetToDestroy || Island::opened) object.Destroy();
+
+  const Vec3 _offSetPos(_boat->object.LocalPosition().x + _offSetX, _initY, _initZ);
+  object.SetPosition(Lerp(object.Position(), _offSetPos, _smoothHeroMoves));
+  StayLevel();
+}
+
+void CharacterOnBoat::Greet() {
+  _goAway = true;
+  _animator->SetTrigger(greet);
+  Tweens::DelayedCall(_waitToGreet, object, [self = Handle<CharacterOnBoat>(this)] { self->PullAway(); }).SetUnscaled();
+}
+
+void CharacterOnBoat::StayLevel() {
+  SetPositionY(object, _initY);
+  object.SetEuler(Vec3(0));
+}
+
+}  // namespace boats
