@@ -7,6 +7,7 @@
 #include "content/islands/plain_islands.h"
 #include "content/ports/ports.h"
 #include "content/ride/zones.h"
+#include "content/sky/weathers.h"
 #include "content/toys/sea_friends.h"
 #include "content/toys/toys.h"
 
@@ -29,6 +30,7 @@ void RegisterTemplates() {
   AddAll("fans", SeaFriends());
   AddAll("ports", PortTemplates());
   AddAll("islands", PlainIslands());
+  AddAll("weather", WeatherTemplates());
   AddAll("zones", ZoneTemplates());
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/islands/make_island.h"
+#include "content/sky/lamps.h"
 #include "content/sound/sounds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -158,6 +159,7 @@ Handle<Collider> AddProp(Object island, const Piece& piece) {
 Object AddPiece(Object parent, const Piece& piece, int order) {
   const Habit habit = HabitOf(piece.picture);
   const Object picture = Stand(AddSprite(parent, piece.picture, {}, order), piece);
+  AddLamps(picture, piece.picture, order);
   if (!habit.rotor.empty()) {
     Animate(AddSprite(picture.AddChild("Hub", ArtPoint(piece.picture, "hub")), habit.rotor, {}, order), kTurning);
   }

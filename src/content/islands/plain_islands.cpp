@@ -4,6 +4,7 @@
 
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
+#include "content/sound/place_sounds.h"
 
 namespace boats {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 struct Plan {
   std::string_view base;
   Pieces pieces;
+  std::string_view tune = {};
+  std::string_view ambience = {};
 };
 
 constexpr float kBack = kGround + 0.25f;
@@ -26,7 +29,8 @@ const std::map<std::string_view, Plan> kPlans = {
     {"IslandBeach", {"kit/base-sand", {
         {"kit/jungle", 2, kBack, -0.9f}, {"kit/palm", 1.7f, kBack, -1.25f}, {"kit/palm", 3.3f, kGround, 0.95f},
         {"kit/parasol", -2.9f, kGround, 1.15f}, {"kit/sandcastle", 0.2f, kGround, 1.15f},
-        {"kit/bucket", -1.9f, kFront}, {"kit/crab", 2.9f, kFront - 0.1f}, {"seabed/shell", 1.5f, 0.25f, 0.7f}}}},
+        {"kit/bucket", -1.9f, kFront}, {"kit/crab", 2.9f, kFront - 0.1f}, {"seabed/shell", 1.5f, 0.25f, 0.7f}},
+        "music/beach"}},
     {"IslandFarm", {"kit/base-grass", {
         {"kit/jungle", -0.9f, kBack, 0.8f}, {"kit/tree", -2.6f, kBack, 1.1f}, {"kit/windmill", 1.7f, kBack - 0.1f, 1.3f},
         {"kit/flowers", 4}, {"kit/sheep", -1}, {"kit/sheep", 3, kGround - 0.05f, -0.7f},
@@ -34,7 +38,8 @@ const std::map<std::string_view, Plan> kPlans = {
     {"IslandFair", {"kit/base-grass", {
         {"kit/tree", -0.2f, kBack, 0.8f}, {"kit/wheel-stand", 2.1f, kBack - 0.1f, 1.35f},
         {"kit/tent", -2, kBack - 0.15f, 1.15f}, {"kit/balloons", 0.2f, kGround, 0.85f}, {"kit/bush", 3.9f, kGround, 0.8f},
-        {"kit/parrot", 2.1f, kGround, -0.8f}}}},
+        {"kit/parrot", 2.1f, kGround, -0.8f}},
+        "music/fair"}},
     {"IslandOrchard", {"kit/base-grass", {
         {"kit/fir", 3.5f, kBack, -1.25f}, {"kit/fir", -1.2f, kBack, 1.45f}, {"kit/hill", 1.3f, kGround + 0.05f},
         {"kit/cabin-yellow", 1.3f, kHilltop, 1.1f}, {"kit/tree", -3, kGround, -0.75f}, {"kit/sheep", -1.6f, kGround, 0.85f},
@@ -42,7 +47,8 @@ const std::map<std::string_view, Plan> kPlans = {
     {"IslandSeals", {"kit/base-rock", {
         {"kit/jungle", 2, kBack}, {"kit/fir", 3.3f, kBack, 1.15f}, {"kit/hill", 0.9f, kGround + 0.1f, -0.8f}, {"kit/lighthouse", -2.1f, kBack - 0.1f, 1.25f},
         {"kit/puffin", 0.9f, 2.2f, -0.95f}, {"kit/seal", -0.4f}, {"kit/seal", 3, kGround, -0.75f},
-        {"kit/flowers", -3.5f, kGround, 0.8f}}}},
+        {"kit/flowers", -3.5f, kGround, 0.8f}},
+        "", "water/waves"}},
 
     {"IslandLongNeck", {"kit/base-grass", {
         {"kit/volcano", -1.7f, kBack, 0.9f}, {"kit/palm", 2.9f, kBack, 1.25f}, {"kit/fern", -3, kGround + 0.1f},
@@ -77,7 +83,8 @@ const std::map<std::string_view, Plan> kPlans = {
 
     {"IslandWizard", {"kit/base-rock", {
         {"kit/fir", -0.9f, kBack, 1.1f}, {"kit/mushroom", 3.2f, kBack - 0.1f, 1.2f}, {"kit/wizard-tower", 1.1f, kGround + 0.1f, 1.2f},
-        {"kit/crystals", -3.2f, kGround + 0.1f}, {"kit/cauldron", -1.6f}, {"kit/owl", 2.4f, kGround - 0.05f, -0.8f}}}},
+        {"kit/crystals", -3.2f, kGround + 0.1f}, {"kit/cauldron", -1.6f}, {"kit/owl", 2.4f, kGround - 0.05f, -0.8f}},
+        "", "sky/simmer"}},
     {"IslandMushrooms", {"kit/base-rock", {
         {"kit/fern", 2.3f, kBack, 1.2f}, {"kit/mushroom-house", 0, kGround + 0.1f, 1.35f}, {"kit/mushroom", -2.9f},
         {"kit/mushroom", 3.5f, kGround, -1.1f}, {"kit/owl", 3.5f, 2.5f, -0.85f}, {"kit/crystals", 1.8f, kGround - 0.05f, 0.7f},
@@ -88,6 +95,8 @@ const std::map<std::string_view, Plan> kPlans = {
 Object Build(std::string_view name, const Plan& plan) {
   const Object island = MakeIsland(std::string(name), plan.base);
   Furnish(island, plan.pieces);
+  if (!plan.tune.empty()) AddIslandTune(island, plan.tune);
+  if (!plan.ambience.empty()) AddLoopWhileOpen(island, plan.ambience);
   return island;
 }
 

@@ -6,6 +6,7 @@
 #include "content/widgets/world_touch.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
+#include "ride/sky/drifting_clouds.h"
 #include "shell/camera/view_fitting.h"
 
 namespace boats {
@@ -85,6 +86,7 @@ void AddClouds() {
     const Object cloud = AddProp({kPictures[i % 3], 0, 0.7f + 0.1f * (i % 4)}, kHeights[i % 4], Order::kClouds);
     KeepCrossing(cloud, kSeconds, (i + 0.4f) / kCount);
   }
+  AddSprite({}, "sky/wisp", {5, 1.4f}, Order::kClouds - 1).Add<ScrollingCloud>();
 }
 
 void AddIslands() {

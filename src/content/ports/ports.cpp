@@ -5,6 +5,7 @@
 #include "content/ports/port_motion.h"
 #include "content/ports/port_table.h"
 #include "content/ride/world_layout.h"
+#include "content/sky/lamps.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -39,7 +40,6 @@ constexpr int kInsideOrder = Order::kPort + 8;
 Object AddDrawing(Object parent, const std::string& drawing, Vec2 position, int order) {
   const Object rig = MakeRig(parent, "ports/" + drawing, order);
   rig.SetLocalPosition(position);
-  if (const Object lamps = rig.Find("night")) SetNightTint(lamps, NightTint::None);
   AnimateByPartNames(rig);
   return rig;
 }
@@ -145,6 +145,7 @@ Object MakePort(const PortDesign& port) {
   AddShore(land, port);
   AddGarage(land, port, call);
   AddFinish(land, call);
+  AddNightMode(root);
   return root;
 }
 

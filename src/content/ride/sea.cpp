@@ -22,17 +22,18 @@ constexpr float kBackWaterRise = 0.38f;
 constexpr float kWallThickness = 10;
 constexpr float kTouchAreaZ = 500;  // Behind everything else that a finger can touch.
 
-WaterRenderer::Stop Shade(float depth, uint32_t day, uint32_t night, float alpha = 1) {
-  return {depth, Color::Hex(day, alpha), Color::Hex(night, alpha)};
+WaterRenderer::Stop Shade(float depth, uint32_t morning, uint32_t day, uint32_t night, float alpha = 1) {
+  return {depth, Color::Hex(morning, alpha), Color::Hex(day, alpha), Color::Hex(night, alpha)};
 }
 
-const Stops kBackWaterShades = {Shade(0, 0x72DDE6, 0x4F86D6), Shade(1.7f, 0x72DDE6, 0x4F86D6)};
-const Stops kSeaShades = {Shade(0, 0x35CBDD, 0x2F7CC4), Shade(1.6f, 0x28B5DA, 0x2865B2),
-                          Shade(2.8f, 0x1FA5D8, 0x2355A6), Shade(6.4f, 0x1F78C8, 0x1F3480),
-                          Shade(kDepth, 0x1F62B8, 0x1B2A6E)};
-const Stops kFrontWaterShades = {Shade(0, 0x35CBDD, 0x2F7CC4, 0.3f), Shade(1.6f, 0x35CBDD, 0x2F7CC4, 0.17f),
-                                 Shade(7, 0x35CBDD, 0x2F7CC4, 0.1f), Shade(9, 0x35CBDD, 0x2F7CC4, 0)};
-const Stops kFoamShades = {Shade(-0.045f, 0xF2FFFD, 0xC9DEFF), Shade(0.045f, 0xF2FFFD, 0xC9DEFF)};
+const Stops kBackWaterShades = {Shade(0, 0xA6E3E0, 0x72DDE6, 0x4F86D6), Shade(1.7f, 0xA6E3E0, 0x72DDE6, 0x4F86D6)};
+const Stops kSeaShades = {Shade(0, 0x5CCFD9, 0x35CBDD, 0x2F7CC4), Shade(1.6f, 0x47B4D7, 0x28B5DA, 0x2865B2),
+                          Shade(2.8f, 0x389FD6, 0x1FA5D8, 0x2355A6), Shade(6.4f, 0x3A72C2, 0x1F78C8, 0x1F3480),
+                          Shade(kDepth, 0x345EB4, 0x1F62B8, 0x1B2A6E)};
+const Stops kFrontWaterShades = {
+    Shade(0, 0x5CCFD9, 0x35CBDD, 0x2F7CC4, 0.3f), Shade(1.6f, 0x5CCFD9, 0x35CBDD, 0x2F7CC4, 0.17f),
+    Shade(7, 0x5CCFD9, 0x35CBDD, 0x2F7CC4, 0.1f), Shade(9, 0x5CCFD9, 0x35CBDD, 0x2F7CC4, 0)};
+const Stops kFoamShades = {Shade(-0.045f, 0xFFF6E3, 0xF2FFFD, 0xC9DEFF), Shade(0.045f, 0xFFF6E3, 0xF2FFFD, 0xC9DEFF)};
 
 void AddBand(Handle<Water> water, std::string name, const Stops& stops, int order) {
   const auto band = water->object.AddChild(std::move(name)).Add<WaterRenderer>();

@@ -3,6 +3,7 @@
 #include "content/ride/world_layout.h"
 #include "content/ride/zone_parts.h"
 #include "content/ride/zones.h"
+#include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -168,6 +169,7 @@ Object MakeCrater() {
   AnswerTouch(crater, {{-1.5f, 0}, {1.5f, 2.1f}}, "water/bubbles");
   const Vec2 mouth = foot + ArtPoint("zones/crater", "mouth");
   AddFizz(zone, mouth);
+  AddNearbyLoop(AddArea(zone, "Earshot", {{-2 * kReach, -9}, {2 * kReach, 9}}), "sky/simmer");
 
   const auto bubble = AddBubble(zone, mouth);
   bubble->onRise.Add(animator, &Animator::SetTrigger, kGlad);

@@ -35,7 +35,8 @@ void AddSoundManagers(Object managers) {
 
   const Object music = managers.AddChild("MusicPlayer");
   music.Add<AudioSource>();
-  music.Add<MusicPlayer>()->musicSongs = AudioClip::FindAll({"music/sea", "music/breeze"});
+  music.Add<MusicPlayer>()->musicSongs =
+      AudioClip::FindAll({"music/sea", "music/breeze", "music/parade", "music/lagoon"});
 
   const Object muffle = managers.AddChild("UnderwaterMuffle");
   muffle.Add<LowPassFilter>()->wholeMix = true;

@@ -6,6 +6,7 @@
 #include "engine/render/rig.h"
 #include "ride/islands/spawners.h"
 #include "ride/scenery/idle_motion.h"
+#include "ride/sky/daylight.h"
 #include "shell/camera/object_view.h"
 #include "shell/camera/random_generation.h"
 
@@ -100,7 +101,8 @@ void AddReef(Object parent) {
   AddRow(reef, kReefFollow, -3.6f, {14, 26}, Cutouts({"distance/shoal"}, Order::kReef, {0.7f, 1}, swim))
       ->_verticalOffsetMinMax = 0.6f;
 
-  const Template rays{"Rays", [] { return AddSprite({}, "distance/rays", {}, Order::kReef + 2); }};
+  const Template rays{"Rays",
+                      [] { return ShowOnlyByDay(AddSprite({}, "distance/rays", {}, Order::kReef + 2))->object; }};
   AddRow(AddParallaxLayer(parent, "Sunlight", {kRaysFollow, 0}), kRaysFollow, World::kWaterLevel - 0.1f, {9, 15},
          {rays});
 }

@@ -2,11 +2,12 @@
 
 #include "content/islands/island_lists.h"
 #include "content/ride/world_layout.h"
+#include "content/sky/sky.h"
+#include "content/sky/weathers.h"
 #include "content/widgets/widgets.h"
 #include "content/world/backdrop.h"
 #include "content/world/road_scatter.h"
 #include "content/world/seabed.h"
-#include "content/world/sky.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/water/water.h"
@@ -67,8 +68,8 @@ void AddIslands(Object parent) {
 
 void AddScenery() {
   const Object world = Object::Create("Scenery");
-  const Sky sky = AddSky(world);
-  AddFarLand(world, sky.farLand);
+  AddFarLand(world, AddSky(world));
+  AddWeather(world);
   AddReef(world);
   AddSeabed(world);
   AddFrontScenery(world);

@@ -36,16 +36,19 @@ void WaterRenderer::Draw(Batch& batch) {
   for (size_t i = wavyStops; i < stops.size(); ++i) {
     const Stop &upper = stops[i - 1], &lower = stops[i];
     const float top = water->Level() - upper.depth, bottom = water->Level() - lower.depth;
-    _mesh.AddQuad({from, top}, {to, top}, {to, bottom}, {from, bottom}, Lerp(upper.day, upper.night, Night::amount),
-                  Lerp(lower.day, lower.night, Night::amount));
+    _mesh.AddQuad({from, top}, {to, top}, {to, bottom}, {from, bottom}, ColorOf(upper), ColorOf(lower));
   }
   batch.DrawMesh(_mesh);
+}
+
+Color WaterRenderer::ColorOf(const Stop& stop) const {
+  return Lerp(Lerp(stop.day, stop.morning, morningAmount), stop.night, Night::amount);
 }
 
 void WaterRenderer::AddWavyPart(float from, int columns, size_t stopCount, float feather) {
   std::vector<Stop> rows(stops.begin(), stops.begin() + stopCount);
   const auto faded = [](Stop stop, float shift) {
-    return Stop{stop.depth + shift, stop.day.WithAlpha(0), stop.night.WithAlpha(0)};
+    return Stop{stop.depth + shift, stop.morning.WithAlpha(0), stop.day.WithAlpha(0), stop.night.WithAlpha(0)};
   };
   rows.insert(rows.begin(), faded(rows.front(), -feather));
   if (rows.back().depth <= kWavyDepth) rows.push_back(faded(rows.back(), feather));
@@ -55,7 +58,7 @@ void WaterRenderer::AddWavyPart(float from, int columns, size_t stopCount, float
     const float surface = water->HeightAt(x).value_or(water->Level());
     for (const Stop& row : rows) {
       _mesh.vertices.emplace_back(x, (row.depth > kWavyDepth ? water->Level() : surface) - row.depth);
-      _mesh.colors.push_back(Lerp(row.day, row.night, Night::amount));
+      _mesh.colors.push_back(ColorOf(row));
     }
   }
   _mesh.AddGridTriangles(0, columns, static_cast<int>(rows.size()));

@@ -14,6 +14,7 @@ class WaterRenderer : public Renderer {
   // A colour at a depth. Down to kWavyDepth it follows the waves; deeper ones lie level.
   struct Stop {
     float depth = 0;
+    Color morning;  // Blended in by `morningAmount`.
     Color day;
     Color night;  // Blended in by Night::amount.
   };
@@ -23,11 +24,13 @@ class WaterRenderer : public Renderer {
 
   Handle<Water> water;
   std::vector<Stop> stops;  // From the top down.
+  float morningAmount = 0;
 
   Rect LocalBounds() const override;
   void Draw(Batch& batch) override;
 
  private:
+  Color ColorOf(const Stop& stop) const;
   void AddWavyPart(float from, int columns, size_t stopCount, float feather);
 
   Mesh _mesh;

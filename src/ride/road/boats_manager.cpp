@@ -8,6 +8,7 @@
 #include "ride/islands/island.h"
 #include "ride/port_data.h"
 #include "ride/road/boats_garrage.h"
+#include "ride/sky/night_mode.h"
 
 namespace boats {
 namespace {
@@ -79,6 +80,7 @@ void BoatsManager::CreateFinish(int index) {
   SetPositionX(_finish, finishPortDistance);
   _finish.SetName(port.name + ConstantsBoat::finishPort_postfix);
   _finish.GetInChildren<BoatsGarrage>()->object.SetActive(false);
+  if (const auto nightMode = _finish.Get<NightMode>()) nightMode->Switch();
 }
 
 void BoatsManager::CloseIsland() { Island::CloseIsland(); }

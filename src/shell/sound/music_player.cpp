@@ -56,7 +56,12 @@ void MusicPlayer::StopMusic() {
   musicPlayer->Stop();
 }
 
+void IslandMusicPlayer::OnDisable() {
+  if (_isTurnedDown) BoatExit();
+}
+
 void IslandMusicPlayer::GlideTo(float volume) {
+  _isTurnedDown = volume != normalVolume;
   if (!MusicPlayer::instance) return;
   _tweener.Kill();
   _tweener = Tweens::Field(MusicPlayer::instance->musicPlayer, &AudioSource::volume, volume, transitionDuration)

@@ -43,10 +43,14 @@ class IslandMusicPlayer : public Component {
   void BoatEnter() { GlideTo(onBoatVolume); }
   void BoatExit() { GlideTo(normalVolume); }
 
+  // The music outlives the island, so an island that goes while the boat is there gives the volume back.
+  void OnDisable() override;
+
  private:
   void GlideTo(float volume);
 
   Tween _tweener;
+  bool _isTurnedDown = false;
 };
 
 }  // namespace boats
