@@ -17,7 +17,13 @@ void Player::AwaitScene(std::string_view name) {
   Await(fmt::format("the scene {}", name), [&] { return IsIn(name); });
 }
 
-void Player::ReachMainMenu() { AwaitScene(ConstantsBoat::mainMenuScene); }
+void Player::ReachMainMenu() {
+  AwaitScene(ConstantsBoat::mainMenuScene);
+  if (!FindObject("Consent")) return;
+  Wait(0.3f);
+  Tap("AcceptButton");
+  Await("the consent to go", [] { return !FindObject("Consent"); });
+}
 
 void Player::JumpTo(const std::string& scene) {
   Await("the start to be over", [] { return Scenes::ActiveIndex() > 0 && !SceneTransition::IsSwitching(); });

@@ -5,6 +5,7 @@
 #include "content/menus/menu_backdrop.h"
 #include "content/menus/menu_props.h"
 #include "content/menus/menu_scenes.h"
+#include "content/parents/parents.h"
 #include "content/ride/world_layout.h"
 #include "content/widgets/popups.h"
 #include "engine/render/rig.h"
@@ -140,6 +141,11 @@ void BuildMainMenuScene() {
   const SceneUi ui = AddSceneUi();
   AddPlayButton(ui.buttons);
   ui.controller->exitPopup = AddExitPopup(ui.popups);
+  AddRatePopup(ui, RateType::MainMenu);
+  AddRateStar(ui, Anchor::kTop, {0, -280}, 460);
+  AddForParents(ui);
+  AddBanner(ui);
+  AddConsent(ui);
 }
 
 }  // namespace boats

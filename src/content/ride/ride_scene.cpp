@@ -1,5 +1,6 @@
 #include "content/ride/ride_scene.h"
 
+#include "content/parents/parents.h"
 #include "content/ride/road.h"
 #include "content/ride/road_overlays.h"
 #include "content/ride/sea.h"
@@ -12,7 +13,7 @@ namespace boats {
 // One call for each theme. Components wake in this order: the camera reads the boat, and the scenery the start port.
 void BuildRideScene() {
   ChooseBoatIfNone();
-  AddSceneUi();
+  AddRatePopup(AddSceneUi(), RateType::AfterBoatsReloaded);
   AddWorldTouch();
   AddRideCamera();
   const Sea sea = MakeSea();

@@ -6,7 +6,7 @@
 #include "content/sound/sounds.h"
 #include "ride/boat_data.h"
 #include "shell/debug/debug_overlays.h"
-#include "shell/scenes/plain_loaders.h"
+#include "shell/startup/android_permissions_resolver.h"
 #include "shell/startup/app_setup.h"
 #include "shell/startup/managers_controller.h"
 
@@ -30,14 +30,24 @@ Object MakeGlobalManagers() {
   return managers;
 }
 
+// The game needs none of these, so none is requested.
+void AddPermissions() {
+  const auto resolver = Object::Create("Permissions").Add<AndroidPermissionsResolver>();
+  resolver->cameraPermission.permissionID = "android.permission.CAMERA";
+  resolver->microphonePermission.permissionID = "android.permission.RECORD_AUDIO";
+  resolver->fineLocationPermission.permissionID = "android.permission.ACCESS_FINE_LOCATION";
+  resolver->coarseLocationPermission.permissionID = "android.permission.ACCESS_COARSE_LOCATION";
+  resolver->externalStorageReadPermission.permissionID = "android.permission.READ_EXTERNAL_STORAGE";
+  resolver->externalStorageWritePermission.permissionID = "android.permission.WRITE_EXTERNAL_STORAGE";
+}
+
 }  // namespace
 
 void BuildStartScene() {
   Object::Create(ConstantsBoat::managers).Add<ManagersController>()->globalManagersPrefab = {"GlobalManagers",
                                                                                              MakeGlobalManagers};
 
-  const Object starter = Object::Create("Starter");
-  starter.Add<StartEventDispatcher>()->_started.Add(starter.Add<NextSceneLoader>(), &NextSceneLoader::LoadNextScene);
+  AddPermissions();
 }
 
 }  // namespace boats

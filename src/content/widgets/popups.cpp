@@ -11,16 +11,6 @@ constexpr Color kQuestionColor = Color::Hex(0x14969A);
 constexpr Color kPressedAnswerColor = Color::Hex(0xFFE88A);
 constexpr float kCornerInset = 50;
 
-Object AddRow(Object board, Vec2 position, float spacing) {
-  const Object row = AddRect(board, "Row", Vec2(0), position)->object;
-  row.Add<LayoutGroup>()->spacing = spacing;
-  return row;
-}
-
-void HideOnClick(Handle<Button> button, Handle<BasePopup> popup) {
-  button->onClick.Add(popup, [popup] { popup->Hide(); });
-}
-
 void AddAnswer(Handle<ParentGateNumbers> gate, Object row) {
   const auto tile = AddImage(row, "popups/tile", {0, 0}, 1.1f);
   tile->object.SetName(fmt::format("Answer{}", gate->_answersText.size()));
@@ -38,21 +28,39 @@ void AddAnswer(Handle<ParentGateNumbers> gate, Object row) {
 
 }  // namespace
 
+Object AddRow(Object board, Vec2 position, float spacing) {
+  const Object row = AddRect(board, "Row", Vec2(0), position)->object;
+  row.Add<LayoutGroup>()->spacing = spacing;
+  return row;
+}
+
+void HideOnClick(Handle<Button> button, Handle<BasePopup> popup) {
+  button->onClick.Add(popup, [popup] { popup->Hide(); });
+}
+
+Handle<CanvasGroup> AddDimming(Object parent) {
+  const auto fade = AddFill(parent, "Fade", kDimming);
+  fade->raycastTarget = true;
+  return fade->object.Add<CanvasGroup>();
+}
+
+Handle<RectTransform> AddBoard(Object parent, std::string name, Vec2 size) {
+  const auto rect = AddRect(parent, std::move(name), size);
+  const auto board = rect->object.Add<Image>();
+  board->sprite = Sprite::Find("popups/panel");
+  board->sliced = true;
+  board->raycastTarget = true;
+  return rect;
+}
+
 void DressPopup(Handle<BasePopup> popup, Vec2 size) {
   popup->object.SetActive(false);
   popup->popupSound = AudioClip::Find("ui/swish");
 
-  const auto fade = AddFill(popup->object, "Fade", kDimming);
-  fade->raycastTarget = true;
-  fade->object.Add<Button>()->squashes = false;
-  popup->fadeScreen = fade->object.Add<CanvasGroup>();
-
-  popup->content = AddRect(popup->object, "Board", size);
-  const auto board = popup->content->object.Add<Image>();
-  board->sprite = Sprite::Find("popups/panel");
-  board->sliced = true;
-  board->raycastTarget = true;
-  const Object ring = AddImage(board->object, "popups/life_ring")->object;
+  popup->fadeScreen = AddDimming(popup->object);
+  popup->fadeScreen->object.Add<Button>()->squashes = false;
+  popup->content = AddBoard(popup->object, "Board", size);
+  const Object ring = AddImage(popup->content->object, "popups/life_ring")->object;
   ring.Get<RectTransform>()->Place(Anchor::kTopLeft, {kCornerInset, -kCornerInset});
 }
 

@@ -6,6 +6,13 @@
 
 namespace boats {
 
+// Both stop the touches that land on them.
+Handle<CanvasGroup> AddDimming(Object parent);
+Handle<RectTransform> AddBoard(Object parent, std::string name, Vec2 size);
+// Centres its children on `position`, side by side.
+Object AddRow(Object board, Vec2 position, float spacing);
+void HideOnClick(Handle<Button> button, Handle<BasePopup> popup);
+
 // Gives a popup its dimming screen (a Button named "Fade") and a board of that size (its `content`), and leaves it
 // hidden. Its object must fill the popups' canvas.
 void DressPopup(Handle<BasePopup> popup, Vec2 size);

@@ -1,6 +1,7 @@
 #include "shell/menus/main_menu.h"
 
 #include "engine/tween/tweens.h"
+#include "shell/parents/rate_manager.h"
 
 namespace boats {
 namespace {
@@ -11,7 +12,9 @@ constexpr float kLogoOutSeconds = 0.5f;
 
 }  // namespace
 
-void LogoController::OnFirstFrame() { SetActiveLogo(true, kLogoDelay); }
+void LogoController::OnFirstFrame() {
+  if (!RateManager::Instance()->CanShowRateStarButton()) SetActiveLogo(true, kLogoDelay);
+}
 
 void LogoController::SetActiveLogo(bool enable, float delay) {
   Tweens::Kill(object);

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kMaxDecodedSide = 8192;
+constexpr int kMaxDecodedSide = 2040;  // What an atlas page holds.
 constexpr uint32_t kAlphaMask = 0xFF000000;
 
 template <typename Function>

@@ -1,0 +1,105 @@
+#include "shell/parents/banner_loader.h"
+
+#include "common/misc.h"
+#include "engine/net/http.h"
+#include "engine/platform/files.h"
+#include "engine/platform/platform.h"
+#include "engine/render/texture.h"
+#include "shell/parents/load_image_from_cache.h"
+
+namespace boats {
+namespace {
+
+constexpr std::size_t kLargestList = 256 << 10;
+constexpr std::size_t kLargestPicture = 4 << 20;
+constexpr int kNarrowestPicture = 4;
+
+bool SavePicture(const std::string& reply, const std::filesystem::path& file) {
+  const Bytes bytes(reply.begin(), reply.end());
+  const Texture picture = Texture::Decode(bytes);
+  return picture && picture.Width() >= kNarrowestPicture && !ReplaceFile(file, bytes);
+}
+
+}  // namespace
+
+void BannerLoader::OnCreate() {
+  if (!instance) instance = this;
+}
+
+void BannerLoader::Refresh() {
+  if (isJsonDownloaded) {
+    DownloadMissedBanners();
+    currentBanner = GetBannerIndex();
+    banner->ShowBanner(currentBanner);
+  } else if (Misc::InternetAvailable()) {
+    StartRoutine(LoadJson());
+  }
+}
+
+Routine BannerLoader::LoadJson() {
+  HttpRequest request(remoteJsonPath);
+  request.maxReplyBytes = kLargestList;
+  request.Send();
+  while (!request.IsDone()) co_await NextFrame();
+
+  const auto list = request.Failed() ? std::nullopt : MarketingBannersData::Parse(request.Body());
+  if (!list || isJsonDownloaded) co_return;
+  marketingBannersData = *list;
+  banners.assign(list->marketingBannersLocolized.size(), Banner());
+  isJsonDownloaded = true;
+  InitFromJson();
+}
+
+void BannerLoader::InitFromJson() {
+  int slot = 0;
+  for (const MarketingBannersLocolized& group : marketingBannersData.marketingBannersLocolized) {
+    if (group.bannersLocalized.empty()) continue;
+    const auto& entry = group.bannersLocalized.front();
+    banners[slot] = {.localImagePath = MakePathForBanner(slot),
+                     .urlToImage = entry.imagePath,
+                     .linkUrl = IsWebAddress(entry.url) ? entry.url : ""};
+    StartRoutine(DownloadAndSave(slot++, {this, &BannerLoader::CountDownloadedBanners}));
+  }
+}
+
+Routine BannerLoader::DownloadAndSave(int bannerIndex, Action onComplete) {
+  if (!IsWebAddress(banners[bannerIndex].urlToImage)) co_return;
+  HttpRequest request(banners[bannerIndex].urlToImage);
+  request.maxReplyBytes = kLargestPicture;
+  request.Send();
+  while (!request.IsDone()) co_await NextFrame();
+
+  if (request.Failed()) {
+    Log::Info("{}", request.Error());
+  } else if (SavePicture(request.Body(), banners[bannerIndex].localImagePath)) {
+    banners[bannerIndex].isDownloaded = true;
+    onComplete();
+  }
+}
+
+void BannerLoader::CountDownloadedBanners() {
+  const int slots = static_cast<int>(banners.size());
+  if (++bannersDownloadReady < slots || std::exchange(isShowingBanner, true)) return;
+  currentBanner = Random::Range(0, slots);
+  banner->ShowBanner(currentBanner);
+}
+
+void BannerLoader::DownloadMissedBanners() {
+  for (int slot = 0; slot < std::ssize(banners); ++slot) {
+    if (!banners[slot].isDownloaded) StartRoutine(DownloadAndSave(slot, nullptr));
+  }
+}
+
+int BannerLoader::GetBannerIndex() {
+  std::vector<int> downloaded;
+  for (int slot = 0; slot < std::ssize(banners); ++slot) {
+    if (banners[slot].isDownloaded) downloaded.push_back(slot);
+  }
+  return downloaded.empty() ? -1 : GetRandomElement(downloaded);
+}
+
+std::filesystem::path BannerLoader::MakePathForBanner(int bannerIndex) {
+  return Platform::persistentDataPath / fmt::format("banner_{}.png", bannerIndex);
+}
+
+}  // namespace boats
