@@ -57,7 +57,8 @@ void AddHeroVoice(Handle<Animator> animator, float pitch) {
   source->volume = kVolume;
   const auto voice = animator->object.Add<HeroSound>();
   for (const Utterance& utterance : kUtterances) {
-    for (const std::string& clip : utterance.clips) ((*voice).*utterance.list).push_back(AudioClip::Find("hero/" + clip));
+    for (const std::string& clip : utterance.clips)
+      ((*voice).*utterance.list).push_back(AudioClip::Find("hero/" + clip));
     animator->On(utterance.event, voice, utterance.say);
   }
 }

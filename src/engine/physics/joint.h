@@ -11,8 +11,8 @@ namespace engine {
 
 class JointLink;
 
-// Holds the Rigidbody of its own object while it is enabled. The fields may be written at any time; the anchors are read
-// when the joint takes hold, which is in the first step after it was enabled or given another body.
+// Holds the Rigidbody of its own object while it is enabled. The fields may be written at any time; the anchors are
+// read when the joint takes hold, which is in the first step after it was enabled or given another body.
 class Joint : public Component {
  public:
   Joint();

@@ -27,7 +27,8 @@ std::optional<Hit> Pick(Vec2 point, LayerMask mask = kAllLayers);
 // Every body that is switched on, in build order.
 void ForEachBody(const std::function<void(Rigidbody&)>& visit);
 
-// For the frame loop. A step is BeginStep, the components' physics steps, then Step; Interpolate follows a frame's steps.
+// For the frame loop. A step is BeginStep, the components' physics steps, then Step; Interpolate follows a frame's
+// steps.
 void Reset();
 void BeginStep();
 void Step(float dt);

@@ -43,7 +43,8 @@ void WaveField::Step(float dt, float focusX) {
     const Column &left = _columns[i - 1], &right = _columns[i + 1];
     const float bend = left.offset + right.offset - 2 * column.offset;
     const float shear = left.velocity + right.velocity - 2 * column.velocity;
-    column.velocity += dt * (kSpread * bend + kViscosity * shear - kStiffness * column.offset - kDamping * column.velocity);
+    column.velocity +=
+        dt * (kSpread * bend + kViscosity * shear - kStiffness * column.offset - kDamping * column.velocity);
   }
   for (Column& column : _columns) {
     column.offset = std::clamp(column.offset + dt * column.velocity, -kHighestCrest, kHighestCrest);

@@ -5,7 +5,9 @@
 namespace boats {
 namespace {
 
-bool RunsFreely(const BoatDrag& boat, float leastSpeed) { return !boat.isDraging && boat.rigid->velocity.x > leastSpeed; }
+bool RunsFreely(const BoatDrag& boat, float leastSpeed) {
+  return !boat.isDraging && boat.rigid->velocity.x > leastSpeed;
+}
 
 }  // namespace
 
