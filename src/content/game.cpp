@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "content/catalogue.h"
 #include "content/menus/menu_scenes.h"
+#include "content/outdoor/outdoor_scene.h"
 #include "content/ride/ride_scene.h"
 #include "content/start/start_scene.h"
 #include "shell/scenes/scene_transition.h"
@@ -18,7 +19,7 @@ std::vector<SceneRecipe> BuildList() {
   return {
       {"Start", BuildStartScene},
       {ConstantsBoat::mainMenuScene, BuildMainMenuScene},
-      {ConstantsBoat::outDoorScene, BuildMainMenuScene},
+      {ConstantsBoat::outDoorScene, BuildOutDoorScene},
       {ConstantsBoat::mapScene, BuildMapScene},
       {ConstantsBoat::boatScene, BuildRideScene},
       {SceneTransition::transitionSceneName, BuildTransitionScene},

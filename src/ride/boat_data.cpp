@@ -24,6 +24,9 @@ void BoatData::SetBoatInMemory(Object boat) {
   _boatInMemory = boat;
   currentBoatDrag = boat.Get<BoatDrag>();
   currentBoatView = boat.Get<BoatView>();
+  // These named the boat that was made last, which outdoors is any of the row.
+  BoatView::instance = currentBoatView;
+  if (currentBoatDrag) DropToBoat::Instance = currentBoatDrag->drop;
   UserPreferences::Instance()->currentBoat = boat.Name();
 }
 

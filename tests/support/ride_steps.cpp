@@ -9,6 +9,7 @@
 #include "ride/road/boats_manager.h"
 #include "ride/road/finish.h"
 #include "shell/camera/photograph.h"
+#include "support/outdoor_steps.h"
 
 namespace boats {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kSlowestSpeed = 3;
 constexpr float kPatienceSeconds = 15;
 constexpr float kLongerThanATap = 0.6f;
 
-void ChooseBoat(Player& player, const std::string& name) {
+void PutBoatInMemory(Player& player, const std::string& name) {
   const BoatDesign& chosen = FindBoat(name);
   const Object boat = Instantiate(BoatTemplate(chosen));
   boat.SetName(name);
@@ -52,10 +53,9 @@ Vec2 BoatPosition() { return TheBoat()->object.Position2D(); }
 
 void ReachRide(Player& player, const RideChoice& choice) {
   player.ReachMainMenu();
-  ChooseBoat(player, choice.boat);
   player.Wait(1);
   player.Tap("PlayButton");
-  player.AwaitScene(ConstantsBoat::mapScene);
+  PickBoat(player, choice.boat);
   player.Wait(1);
   player.Tap(ToString(choice.port));
   player.AwaitScene(ConstantsBoat::boatScene);
@@ -63,7 +63,7 @@ void ReachRide(Player& player, const RideChoice& choice) {
 
 void JumpToRide(Player& player, const RideChoice& choice) {
   player.Await("the start to be over", [] { return Scenes::ActiveIndex() > 0; });
-  ChooseBoat(player, choice.boat);
+  PutBoatInMemory(player, choice.boat);
   BoatData::instance->fromMiniGame = false;
   PortData::isFromMap = true;
   PortData::portToLoad = UserPreferences::Instance()->currentPort = ToString(choice.port);

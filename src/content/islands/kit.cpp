@@ -170,6 +170,8 @@ void AddPieces(Object parent, const Pieces& pieces, int order) {
   for (const Piece& piece : pieces) AddPiece(parent, piece, order);
 }
 
+std::string_view SoundOf(std::string_view picture) { return HabitOf(picture).sound; }
+
 void Furnish(Object island, const Pieces& pieces) {
   for (const Piece& piece : pieces) EnableWhileOpen(island, AddProp(island, piece));
 }

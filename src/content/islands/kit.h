@@ -26,6 +26,8 @@ using Pieces = std::vector<Piece>;
 // A new child that shows the piece, with its idle motion.
 Object AddPiece(Object parent, const Piece& piece, int order);
 void AddPieces(Object parent, const Pieces& pieces, int order);
+// The clip with which that picture answers a tap.
+std::string_view SoundOf(std::string_view picture);
 
 // Adds the pieces to an island from MakeIsland. While it is open they answer taps with motion and sound.
 void Furnish(Object island, const Pieces& pieces);

@@ -127,7 +127,7 @@ void AddPlayButton(Object buttons) {
 
   button->onPress.Add(play, &PlayButton::PressPlayButton);
   button->onPress.Add(waiter, &WaiterButtons::ButtonClicked);
-  button->onClick.Add(object.Add<SwitchScene>(), &SwitchScene::LoadSceneMainMenuTapButton, ConstantsBoat::mapScene);
+  button->onClick.Add(object.Add<SwitchScene>(), &SwitchScene::LoadSceneMainMenuTapButton, ConstantsBoat::outDoorScene);
 }
 
 }  // namespace

@@ -70,11 +70,7 @@ void AddSky() {
 
   const Object corner = Object::Create("SunPlace");
   corner.Add<ViewAnchor>()->place = {0.1f, 0.84f};
-  const Object sun = corner.AddChild("Sun");
-  for (const char* picture : {"sky/sun-halo", "sky/sun-rays", "sky/sun"}) AddSprite(sun, picture, {0, 0}, Order::kSun);
-  MakePlayful(sun, Rect::Around({0, 0}, {3, 3}), "jingle/sparkle",
-              Loop(5, {{"sun-rays", Property::Angle, Curve::Linear({{0, 0}, {5, -45}})},
-                       {"sun", Property::Angle, Sine(5, 5)}}));
+  AddMenuSun(corner);
 }
 
 void AddClouds() {
@@ -154,6 +150,14 @@ void AddBubbles() {
 }
 
 }  // namespace
+
+void AddMenuSun(Object parent) {
+  const Object sun = parent.AddChild("Sun");
+  for (const char* picture : {"sky/sun-halo", "sky/sun-rays", "sky/sun"}) AddSprite(sun, picture, {0, 0}, Order::kSun);
+  MakePlayful(sun, Rect::Around({0, 0}, {3, 3}), "jingle/sparkle",
+              Loop(5, {{"sun-rays", Property::Angle, Curve::Linear({{0, 0}, {5, -45}})},
+                       {"sun", Property::Angle, Sine(5, 5)}}));
+}
 
 Handle<Water> AddMenuBackdrop() {
   AddMenuCamera({20.5f, 14}, kZenith);

@@ -12,6 +12,14 @@ class InfinityMoving : public Component {
   void OnPhysicsStep() override;
 };
 
+// Takes what drifts out at one side back in at the other.
+class WrapAround : public Component {
+ public:
+  float halfWidth = 0;
+
+  void OnFrame() override { SetLocalPositionX(object, std::remainder(object.LocalPosition().x, 2 * halfWidth)); }
+};
+
 // Puts its body's centre of mass at a marker child, or else at `_offset`.
 class CenterOfMass : public Component {
  public:

@@ -1,8 +1,15 @@
 #include "shell/menus/parent_switcher.h"
 
+#include "shell/outdoor/swipe_scroll.h"
+
 namespace boats {
 
-void ParentSwitcher::OnFirstFrame() { _initParent = obj.Parent(); }
+void ParentSwitcher::OnFirstFrame() {
+  _initParent = obj.Parent();
+  if (!SwipeScroll::instance) return;
+  SwipeScroll::instance->onLeftSwipe.Add(this, &ParentSwitcher::LeftSwipe);
+  SwipeScroll::instance->onRightSwipe.Add(this, &ParentSwitcher::RightSwipe);
+}
 
 void ParentSwitcher::LeftSwipe() {
   const bool isCentreGarage = newParent.Position().x == 0;

@@ -11,7 +11,10 @@ class WaveRider : public Component {
   Handle<Water> water;
   float halfLength = 2;
 
-  void OnFrame() override;
+  // Does the same for any object, `height` above the water.
+  static void Ride(Object rider, const Water& water, float halfLength, float height);
+
+  void OnFrame() override { Ride(object, *water, halfLength, 0); }
 };
 
 }  // namespace boats

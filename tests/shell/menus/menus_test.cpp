@@ -12,7 +12,7 @@
 #include "shell/menus/map_piece_button.h"
 #include "shell/popups/ui_controller.h"
 #include "shell/scenes/scene_transition.h"
-#include "support/player.h"
+#include "support/outdoor_steps.h"
 
 namespace boats {
 namespace {
@@ -50,6 +50,9 @@ TEST(Menus, AreWholeOnEveryScreen) {
   player.PressBack();
   player.Wait(0.5f);
   ExpectWholeAtEveryShape(player, {"Board", "StayButton", "QuitButton"});
+  player.JumpTo(outDoorScene);
+  AwaitGarage(player);
+  ExpectWholeAtEveryShape(player, {"HomeButton", "PreviousButton", "NextButton", "Hero"});
   player.JumpTo(mapScene);
   ExpectWholeAtEveryShape(player, {"HomeButton", portDino, portNorway, portPirate, portSeaport, portWizard});
 

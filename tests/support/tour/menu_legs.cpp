@@ -1,10 +1,11 @@
 #include "common/constants_boat.h"
+#include "support/outdoor_steps.h"
 #include "support/tour.h"
 
 namespace boats {
 namespace {
 
-const TourLeg kMenus("Menus", {"main-menu", "exit-popup", "transition", "map"},
+const TourLeg kMenus("Menus", {"main-menu", "exit-popup", "transition", "outdoor", "map"},
                      [](Player& player, const TourStop& stop) {
                        player.ReachMainMenu();
                        player.Wait(2);
@@ -19,7 +20,11 @@ const TourLeg kMenus("Menus", {"main-menu", "exit-popup", "transition", "map"},
                        player.Tap("PlayButton");
                        player.Wait(0.6f);
                        stop("transition");
-                       player.AwaitScene(ConstantsBoat::mapScene);
+                       AwaitGarage(player);
+                       TurnTo(player, GarageNameEnum::GaragePirate);
+                       player.Wait(1);
+                       stop("outdoor");
+                       PickBoat(player, "Galleon");
                        stop("map");
                      });
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boats {
+
+void BuildOutDoorScene();
+
+}  // namespace boats
