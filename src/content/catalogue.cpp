@@ -5,6 +5,9 @@
 #include "content/boats/cheering_frog.h"
 #include "content/heroes/heroes.h"
 #include "content/islands/plain_islands.h"
+#include "content/minigames/fishing/catches.h"
+#include "content/minigames/fishing/fishing_island.h"
+#include "content/minigames/pinata_island.h"
 #include "content/ports/ports.h"
 #include "content/ride/zones.h"
 #include "content/sky/weathers.h"
@@ -31,6 +34,9 @@ void RegisterTemplates() {
   AddAll("ports", PortTemplates());
   AddAll("islands", PlainIslands());
   AddAll("weather", WeatherTemplates());
+  AddAll("islands", {FishingIsland(), PinataIsland()});
+  AddAll("catches", Catches());
+  AddAll("catches", Junk());
   AddAll("zones", ZoneTemplates());
 }
 

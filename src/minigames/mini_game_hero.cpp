@@ -20,8 +20,13 @@ void MiniGameHero::Initialize() {
   heroAnimator->keepStateOnDisable = true;
 }
 
+void MiniGameHero::OnDestroy() {
+  if (_isShown && Hero::instance) Hero::instance->object.SetActive(true);
+}
+
 void MiniGameHero::ShowInGame(bool shown) {
   if (!hero) return;
+  _isShown = shown;
   hero.SetActive(shown);
   if (Hero::instance) Hero::instance->object.SetActive(!shown);
 }

@@ -25,6 +25,8 @@ class MiniGameHero : public Component {
   Handle<Animator> heroAnimator;
 
   void OnFirstFrame() override { Initialize(); }
+  // The ride's hero outlives a ride that is left in the middle of a game.
+  void OnDestroy() override;
 
   // Makes the figure, hidden, once. The first entry stands in for a garage that has none.
   void Initialize();
@@ -34,6 +36,8 @@ class MiniGameHero : public Component {
 
  private:
   void ShowInGame(bool shown);
+
+  bool _isShown = false;
 };
 
 }  // namespace boats

@@ -2,6 +2,8 @@
 
 #include "content/islands/plain_islands.h"
 #include "content/islands/scenery_islands.h"
+#include "content/minigames/fishing/fishing_island.h"
+#include "content/minigames/pinata_island.h"
 #include "content/world/port_set.h"
 
 namespace boats {
@@ -25,6 +27,8 @@ struct Filler {
 std::vector<Fixture> Fixtures() {
   std::vector<Fixture> fixtures = {
       {PlainIsland("IslandLighthouse"), kAllPorts},
+      {FishingIsland(), kAllPorts, 120},
+      {PinataIsland(), kAllPorts, 200},
   };
   for (const PortNameEnum port : kAllPorts) {
     for (const float fromX : {280.f, 680.f}) fixtures.push_back({BigIslandOf(port), {port}, fromX});

@@ -96,6 +96,10 @@ constexpr Habit kHabits[] = {
     {"kit/balloons", kPlant, Shake, "toy/squeak", kHearts},
     {"kit/buoy", kAfloat, Shake, "jingle/ding"},
 
+    {"fishing/shack", kStill, Squash, "island/doorbell", kBubbles},
+    {"fishing/pail", kAlive, Hop, "water/splash_small", kBubbles},
+    {"pinata/presents", kStill, Hop, "toy/twinkle", kHearts},
+
     {"seabed/kelp-green", kPlant},
     {"seabed/kelp-teal", kPlant},
     {"seabed/sea-grass", kPlant},

@@ -45,9 +45,10 @@ Handle<IslandRope> AddRope(Object island, Vec2 post) {
 // Reaches the berth also when the island is small, so that the open button is back as soon as the island has closed.
 void AddBoatZone(Object island, const IslandShape& shape) {
   const float left = shape.left / kFarScale;
-  const Object object = island.AddChild("BoatZone", {(left + shape.right) / 2, 0});
+  const float right = shape.berth ? shape.berth->x / kFarScale : shape.right;
+  const Object object = island.AddChild("BoatZone", {(left + right) / 2, 0});
   object.SetTag(ConstantsBoat::islandArea);
-  AddBoxTrigger(object, {shape.right - left, kZoneHeight});
+  AddBoxTrigger(object, {right - left, kZoneHeight});
   const auto zone = object.Add<OnBoatDetected>();
   zone->_boxSizing = true;
   const auto link = island.Get<LinkPositionIsland>();
@@ -60,7 +61,8 @@ void AddRoadLink(Object island, const IslandShape& shape) {
   const auto link = island.Add<LinkPositionIsland>();
   link->xValue = link->yValue = 0;
   CullChildren(island, shape.right - shape.left);
-  AddIslandEdges(island, shape.left + kJetty.x - kScatterMargin, shape.right + kScatterMargin);
+  AddIslandEdges(island, shape.left + kJetty.x - kScatterMargin,
+                 (shape.berth ? shape.berth->x : shape.right) + kScatterMargin);
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ Object MakeIsland(std::string name, std::string_view picture, const IslandShape&
   const Vec2 shore{shape.left, 0};
   AddIslandFoot(root, shape.left, shape.right, kFarScale);
   AddPart(root, picture, IslandOrder::kLand);
-  AddSprite(root, "kit/jetty", shore + kJetty, IslandOrder::kFront);
+  if (!shape.berth) AddSprite(root, "kit/jetty", shore + kJetty, IslandOrder::kFront);
 
   const auto island = root.Add<Island>();
   island->_farScale = kFarScale;
@@ -79,8 +81,8 @@ Object MakeIsland(std::string name, std::string_view picture, const IslandShape&
   island->_cameraPosition = root.AddChild("CameraPosition", shape.camera);
   island->_cameraZoomValue = shape.zoom;
   island->_islandOpenCameraZoomValue = shape.zoom + 1;
-  island->_boatPosition = root.AddChild("BoatPosition", shore + kBerth);
-  island->_rope = AddRope(root, shore + kRopePost);
+  island->_boatPosition = root.AddChild("BoatPosition", shape.berth.value_or(shore + kBerth));
+  if (!shape.berth) island->_rope = AddRope(root, shore + kRopePost);
   island->objects = root.AddChild("Objects");
 
   AddTouchArea(root, {shape.right - shape.left, shape.height}, {(shape.left + shape.right) / 2, shape.height / 2});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ struct IslandShape {
   float right = 5;
   float height = 6;  // Of the touch area.
   Vec2 camera{-2.2f, 2.1f};
-  float zoom = 5.8f;  // Half the view's height while open.
+  float zoom = 5.8f;          // Half the view's height while open.
+  std::optional<Vec2> berth;  // A berth of its own to the right of the land, with no jetty and no rope.
 };
 
 // An island that opens, complete with its touch area, boat zone, berth, jetty, rope, camera point, foot under water,

@@ -27,6 +27,7 @@ struct ToyDesign {
   const char* sound;
   float mass;
   bool eatable = false;
+  bool rigged = false;  // The picture is then named in full.
 };
 
 constexpr ToyDesign kToys[] = {
@@ -113,14 +114,15 @@ Handle<Drag> MakeLoose(const ToyDesign& design) {
   toy.SetLayer(Layers::kLoose);
   toy.Add<SortingGroup>()->sortingOrder = LooseObject::kLooseOrder;
   SetNightTint(toy, NightTint::Actor);
-  const Object picture = AddSprite(toy, "toys/" + std::string(design.picture));
+  const std::string drawing = (design.rigged ? "" : "toys/") + std::string(design.picture);
+  const Object picture = design.rigged ? MakeRig(toy, drawing) : AddSprite(toy, drawing);
   picture.SetName("Picture");
 
   const auto body = toy.Add<Rigidbody>();
   body->mass = design.mass;
   body->centerOfMass = kLowCentre;
   body->angularDrag = 2;
-  const Sprite sprite = picture.Get<SpriteRenderer>()->sprite;
+  const Sprite sprite = Sprite::Find(drawing);
   AddPolygon(toy, CoreOf(sprite))->bounciness = 0.2f;
   if (design.mass < kSinks) {
     toy.Add<Floater>()->hull = {
@@ -201,6 +203,14 @@ Template FallingToyTemplate(std::string_view picture) {
             fall->move_Ease = Ease::InSine;
             return toy;
           }};
+}
+
+Object MakeRiggedToy(const RiggedToy& toy) {
+  return MakeToy({.name = toy.name,
+                  .picture = toy.drawing,
+                  .sound = toy.sound,
+                  .mass = toy.sinks ? kSinks : kFloats,
+                  .rigged = true});
 }
 
 std::vector<Template> RubberToys() {

@@ -16,6 +16,15 @@ Template ToyTemplate(std::string_view picture);
 // The same toy, made to pop out of whatever it is put on and to tumble 6 to the left and 7 down.
 Template FallingToyTemplate(std::string_view picture);
 
+// A toy of someone else's, whose drawing has parts for the caller to animate below "Picture".
+struct RiggedToy {
+  const char* name;
+  std::string_view drawing;
+  const char* sound;
+  bool sinks = false;
+};
+Object MakeRiggedToy(const RiggedToy& toy);
+
 // Big inflatables that the boat bumps and a finger carries, but that are too big for the cargo.
 std::vector<Template> RubberToys();
 

@@ -20,7 +20,7 @@ void IslandProp::OnTouchBegan(Vec3, int) {
   Tweens::Complete(object);  // Or quick taps would add up and leave it out of shape.
   if (_reaction == Reaction::Shake) {
     Tweens::PunchAngle(object, kShakeAngle, kShakeTime, kSwingsPerSecond);
-  } else {
+  } else if (_reaction != Reaction::None) {
     Tweens::PunchScale(object, object.LocalScale() * kSquash, kSquashTime, kSwingsPerSecond);
   }
   if (_reaction == Reaction::Hop) Tweens::LocalJump(object, object.LocalPosition(), kHopHeight, 1, kSquashTime);

@@ -5,7 +5,7 @@
 
 namespace boats {
 
-enum class Reaction { Squash, Hop, Shake };
+enum class Reaction { Squash, Hop, Shake, None };
 
 // Scenery that answers a touch on its collider.
 class IslandProp : public Component, public IDragTouchable {

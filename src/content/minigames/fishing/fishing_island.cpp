@@ -1,0 +1,166 @@
+#include "content/minigames/fishing/fishing_island.h"
+
+#include "common/constants_boat.h"
+#include "common/layers.h"
+#include "content/islands/kit.h"
+#include "content/islands/make_island.h"
+#include "content/minigames/fishing/angler.h"
+#include "content/minigames/fishing/catches.h"
+#include "content/minigames/game_heroes.h"
+#include "content/minigames/island_game.h"
+#include "content/ride/world_layout.h"
+#include "content/sound/sounds.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/rig.h"
+#include "minigames/fishing/fishing_area_controller.h"
+#include "minigames/fishing/fishing_content_controller.h"
+#include "minigames/fishing/fishing_draggable_hook.h"
+#include "minigames/fishing/fishing_rod.h"
+#include "ride/islands/island.h"
+
+namespace boats {
+namespace {
+
+// The land lies to the left of the origin and ends in a pier. The boat lies to the right and faces it.
+const IslandShape kShape{
+    .left = -8.9f, .right = 0.4f, .camera = {0.7f, 0.55f}, .zoom = 6.1f, .berth = Vec2(5.7f, 0.6f)};
+constexpr Vec2 kAnglerFeet{-1.2f, 1.12f};
+constexpr Vec2 kRodHolder{-0.9f, 1.3f};
+constexpr Vec2 kHookRest{2.64f, -0.1f};  // From the grip.
+constexpr float kHookGrabRadius = 1.1f;
+constexpr int kRodOrder = IslandOrder::kFront - 1;
+
+// The lines are longer than the widest view, so that nothing is seen to appear.
+constexpr float kHalfLine = 15.8f;
+constexpr float kLineDepths[] = {-1.45f, -2.9f, -4.3f};
+constexpr int kSlotsPerLine = 6;
+constexpr int kMostJunk = 4;
+
+// clang-format off
+const Pieces kScenery = {
+    {"kit/jungle", -6.6f, 0.95f, 0.8f}, {"kit/palm", -7.4f, 0.85f, -0.95f}, {"fishing/shack", -5.1f, 0.8f},
+    {"kit/bush", -7.3f, 0.5f, 0.8f}, {"fishing/pail", -2.7f, 1.12f, 0.9f}, {"kit/rock", -8.4f, 0.1f, -0.9f},
+    {"seabed/shell", -4.2f, 0.25f, 0.7f}};
+// clang-format on
+
+Clip Dangling() {
+  return {.length = 2.4f,
+          .loop = true,
+          .tracks = {{"float", Property::Angle, Sine(7, 2.4f)}, {"worm", Property::Angle, Sine(12, 2.4f, 0, 3)}}};
+}
+
+// The pole, its line and what hangs on it. Gives the hook's object.
+Object AddTackle(Object rod, int lineOrder) {
+  const Object picture = MakeRig(rod, "fishing/rod", kRodOrder);
+  const Object hook = rod.AddChild("Hook", kHookRest);
+  AddLoopingClip(MakeRig(hook, "fishing/hook", lineOrder), Dangling());
+  SetNightTint(rod, NightTint::Actor);
+
+  const auto line = rod.Add<FishingLine>();
+  line->_pole = picture.Part("pole");
+  line->_reel = picture.Part("reel");
+  line->_tip = line->_pole.AddChild("Tip", ArtPoint("fishing/rod", "tip"));
+  line->_hookEye = hook.AddChild("Eye", ArtPoint("fishing/hook", "eye"));
+  line->_line = rod.Add<LineRenderer>();
+  line->_line->SetWidth(0.05f);
+  line->_line->SetColor(Color::Hex(0xFFF6E3));
+  line->_line->sortingOrder = lineOrder - 1;
+  return hook;
+}
+
+// While the island is closed a rod stands on the pier, to show what is played here.
+void AddWaitingRod(Object island) {
+  const Object rod = island.AddChild("Stand").AddChild("WaitingRod", kRodHolder);
+  AddTackle(rod, kRodOrder);
+  island.Get<Island>()->onOpen.Add(rod, &Object::SetActive, false);
+  island.Get<Island>()->onClose.Add(rod, &Object::SetActive, true);
+}
+
+Handle<FishingDraggableHook> AddHook(Object rod) {
+  const Object object = AddTackle(rod, Order::kFish + 2);
+  object.SetLayer(Layers::kTouchable);
+  AddCircleTrigger(object, kHookGrabRadius, {0, 0.3f});
+
+  const auto hook = object.Add<FishingDraggableHook>();
+  hook->rigid = object.Add<Rigidbody>();
+  hook->rigid->gravityScale = 0;  // It hangs on its line.
+  hook->rigid->sweepsTriggers = true;
+  hook->hookTrigger = AddCircleTrigger(object.AddChild(ConstantsBoat::fishingHookTrigger), 0.3f);
+  hook->_rodBasePoint = rod.Part("Tip");
+  hook->_hookBasePoint = object;
+  hook->_hookRotationSpeed = 14;
+  hook->_maxMoveDuration = 1.2f;
+  hook->_boundary = {{-11, -8.8f}, {9, -1.2f}};
+  hook->_dropWaypointsOffset = {Vec2(0.7f, 0.25f), Vec2(1.5f, 1.1f)};
+  hook->_source = AddLoop(object, "fishing/reel");
+  hook->_source->playOnEnable = false;
+  AddSounds(object, {"water/plop", "water/splash_small"})->clip = AudioClip::Find("jingle/collect");
+  hook->onCast.Add(AddSound(rod, "ui/swish"), &Sound::PlaySound);
+  return hook;
+}
+
+void AddLine(Handle<FishingAreaController> area, int index) {
+  const Object water = area->object;
+  const float y = kLineDepths[index];
+  area->movementLines.push_back({index, water.AddChild("LeftEdge", {-kHalfLine, y}),
+                                 water.AddChild("RightEdge", {kHalfLine, y}),
+                                 index % 2 == 0 ? LineDirection::Left : LineDirection::Right});
+  const float stagger = (static_cast<float>(index) + 0.5f) / std::size(kLineDepths);
+  for (int i = 0; i < kSlotsPerLine; ++i) {
+    const float x = Lerp(-kHalfLine, kHalfLine, (static_cast<float>(i) + stagger) / kSlotsPerLine);
+    const auto slot = water.AddChild("Slot", {x, y}).Add<FishingSlot>();
+    slot->lineIndex = index;
+    area->slots.push_back(slot);
+  }
+}
+
+Handle<FishingAreaController> AddArea(Object game) {
+  const Object water = game.AddChild("FishingArea", {kShape.camera.x, 0});
+  AddTouchArea(water, {2 * kHalfLine, 6.4f}, {0, -2.8f});
+  const auto area = water.Add<FishingAreaController>();
+  for (int i = 0; i < std::ssize(kLineDepths); ++i) AddLine(area, i);
+  area->_objectHorizontalSpeed = 1.15f;
+  area->_maxCollectingObjectsCount = static_cast<int>(area->slots.size()) - kMostJunk;
+  area->_collectingObjects = Catches();
+  area->_penalizingObjects = Junk();
+  return area;
+}
+
+void AddGame(Object root) {
+  // Culling switches the island's own children, so what the game switches stands a level below.
+  const Object holder = root.AddChild("Game");
+  const auto angler = AddAngler(holder, kAnglerFeet, kRodOrder + 1);
+  const auto game = root.Add<FishingContentController>();
+  game->fishingRod = holder.AddChild("Rod", kRodHolder).Add<FishingRod>();
+  game->fishingHook = AddHook(game->fishingRod->object);
+  game->fishingHook->onCast.Add(angler, &FishingHero::SetTriggerAnimation, "Cast");
+  game->fishingArea = AddArea(holder);
+  game->fishingArea->fishingHook = game->fishingHook;
+  game->fishingArea->fishingHero = angler;
+
+  const auto island = root.Get<Island>();
+  SwapHeroesWhileOpen(root, angler);
+  island->onOpenComplete.Add(angler, &FishingHero::RebindAnimator);
+  island->onOpenComplete.Add(game, &FishingContentController::EnableFishing);
+  island->onClose.Add(game, &FishingContentController::DisableFishing);
+  island->onClose.Add(game->fishingArea, &FishingAreaController::ResetTouchBegan);
+  island->onClose.Add(game->fishingArea, &FishingAreaController::ResetDropToBoat);
+}
+
+Object MakeFishingIsland() {
+  const Object root = MakeIsland("IslandFishing", "fishing/land", kShape);
+  Furnish(root, kScenery);
+  AddWaitingRod(root);
+  AddGame(root);
+  KeepBoatStillWhileOpen(root);
+  AddIslandTune(root, "fishing/tune");
+  return root;
+}
+
+}  // namespace
+
+Template FishingIsland() { return {"IslandFishing", MakeFishingIsland}; }
+
+}  // namespace boats

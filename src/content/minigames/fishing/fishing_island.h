@@ -1,0 +1,9 @@
+#pragma once
+
+#include "common/prelude.h"
+
+namespace boats {
+
+Template FishingIsland();
+
+}  // namespace boats

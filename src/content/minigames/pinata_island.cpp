@@ -1,0 +1,208 @@
+#include "content/minigames/pinata_island.h"
+
+#include "common/layers.h"
+#include "content/islands/kit.h"
+#include "content/islands/make_island.h"
+#include "content/minigames/island_game.h"
+#include "content/sound/sounds.h"
+#include "content/toys/toys.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/rig.h"
+#include "engine/water/buoyancy.h"
+#include "minigames/pinata/pinata_controller.h"
+#include "minigames/pinata/pinata_mount.h"
+#include "minigames/pinata/pinata_toy_shoot.h"
+#include "ride/islands/island.h"
+#include "ride/scenery/island_prop.h"
+
+namespace boats {
+namespace {
+
+const IslandShape kShape{.height = 7, .camera = {-2.2f, 3.2f}, .zoom = 5.9f};
+constexpr Vec2 kTreeFoot{3, 0.85f};
+constexpr float kRopeLength = 1.75f;
+constexpr int kPinataOrder = IslandOrder::kFront - 2;
+constexpr int kEffectsOrder = 2;
+
+constexpr const char* kToys[] = {"teddy",      "lollipop", "duck",      "cupcake",    "rocket", "doughnut",
+                                 "beach-ball", "drum",     "ice-cream", "wizard-hat", "cookie", "strawberry"};
+// A toy of the sea is so light that the pinata would shoot it out of sight.
+constexpr float kToyMass = 0.3f;
+
+// clang-format off
+const Pieces kScenery = {
+    {"kit/balloons", -2.9f, 0.8f, 0.85f}, {"kit/bush", 4.1f, 0.65f, -0.8f}, {"pinata/presents", 2.2f, 0.6f, 0.95f},
+    {"kit/flowers", -3.6f, 0.6f, 0.8f}, {"kit/parrot", -3.9f, 4.45f, 0.8f}};
+// clang-format on
+
+std::vector<Template> PinataToys() {
+  std::vector<Template> toys;
+  for (const char* picture : kToys) {
+    const Template plain = ToyTemplate(picture);
+    toys.push_back({plain.name, [plain] {
+                      const Object toy = plain.build();
+                      toy.Get<Floater>()->hull.displacement *=
+                          kToyMass / std::exchange(toy.Get<Rigidbody>()->mass, kToyMass);
+                      return toy;
+                    }});
+  }
+  return toys;
+}
+
+Clip Hanging() {
+  constexpr float kLength = 4;
+  return {.length = kLength,
+          .loop = true,
+          .tracks = {{"llama", Property::Angle, Sine(2.5f, kLength)},
+                     {"head", Property::Angle, Sine(4, kLength, 0, 1, 0.2f)},
+                     {"ears", Property::ScaleY, Sine(0.06f, kLength, 1, 3)},
+                     {"tail", Property::Angle, Sine(12, kLength, 0, 3)},
+                     {"legs", Property::Angle, Sine(2, kLength, 0, 2)},
+                     {"legs-back", Property::Angle, Sine(-2, kLength, 0, 2)},
+                     {"eyes-open", Property::ScaleY, {{2.5f, 1}, {2.57f, 0.1f}, {2.64f, 1}}}}};
+}
+
+// The stick whacks, and the llama is tickled.
+Clip Tickled(float length, float squash) {
+  const float laughEnd = length - 0.08f;
+  return {.length = length,
+          .tracks = {{"body", Property::ScaleX, {{0, 1}, {0.07f, 1 + squash}, {0.2f, 1 - squash / 2}, {0.35f, 1}}},
+                     {"body", Property::ScaleY, {{0, 1}, {0.07f, 1 - squash}, {0.2f, 1 + squash / 2}, {0.35f, 1}}},
+                     {"head", Property::Angle, Sine(9, length, 0, 2)},
+                     {"tail", Property::Angle, Sine(30, length, 0, 3)},
+                     {"legs", Property::Angle, Sine(9, length, 0, 3)},
+                     {"legs-back", Property::Angle, Sine(-9, length, 0, 3)},
+                     {"eyes-open", Property::Active, OffBetween(0, laughEnd)},
+                     {"eyes-closed", Property::Active, OnBetween(0, laughEnd)},
+                     {"mouth", Property::Active, OffBetween(0, laughEnd)},
+                     {"mouth-open", Property::Active, OnBetween(0, laughEnd)},
+                     {"bat", Property::Active, OnBetween(0, 0.34f)},
+                     {"bat", Property::Angle, {{0, 30}, {0.05f, -48}, {0.34f, -5}}},
+                     {"bat", Property::Alpha, {{0.2f, 1}, {0.34f, 0}}}}};
+}
+
+StateMachine PinataStates() {
+  Clip somersault = Tickled(1.1f, 0.3f);
+  somersault.tracks.push_back({"body", Property::Angle, {{0, 0}, {0.25f, 25}, {0.5f, -22}, {0.8f, 12}, {1.1f, 0}}});
+  StateMachine machine;
+  machine.State("Hang", Hanging());
+  machine.State("OnHit", Tickled(0.6f, 0.16f));
+  machine.State("SuperHit", somersault);
+  machine.Go("OnHit", "Hang");
+  machine.Go("SuperHit", "Hang");
+  return machine;
+}
+
+Handle<ParticleSystem> AddShower(Object pinata, std::string_view picture, int count, float size, float speed) {
+  const auto shower = AddBurst(pinata, picture, count, {}, kEffectsOrder);
+  shower->shape = EmitterShape::Circle;
+  shower->shapeSize = {1.6f, 1};
+  shower->startSize = {0.65f * size, size};
+  shower->startSpeed = {0.45f * speed, speed};
+  shower->startLifetime = {0.9f, 1.5f};
+  shower->startRotation = {0, 360};
+  shower->spin = {-300, 300};
+  shower->gravity = 0.55f;
+  shower->drag = 2;
+  return shower;
+}
+
+void AddEffects(Handle<PinataController> pinata) {
+  const Object object = pinata->object;
+  pinata->_squareParticle = AddShower(object, "pinata/square", 16, 0.3f, 8);
+  for (const uint32_t paper : {0xF5533F, 0xFFCE33, 0xFF8FAB, 0x9569E0, 0xFF9433, 0xFFF6E3})
+    pinata->_squareParticle->palette.push_back(Color::Hex(paper));
+  pinata->_hitParticle = AddShower(object, "kit/star", 4, 0.6f, 9);
+  pinata->_superHitParticle = AddShower(object, "pinata/sweet", 30, 0.8f, 14);
+  for (const char* treat : {"kit/heart", "kit/star"}) pinata->_superHitParticle->sprites.push_back(Sprite::Find(treat));
+  pinata->_sound = AddSounds(object, {"pinata/whack", "pinata/whack_high", "pinata/whack_low"});
+  pinata->_sound->clip = AudioClip::Find("pinata/burst");
+}
+
+// A body on a springy rope from that place.
+Handle<PinataMount> Hang(Object island, Vec2 bough) {
+  const Vec2 loop = ArtPoint("pinata/llama", "loop");
+  const Object object = island.AddChild("Pinata", bough - Vec2(0, kRopeLength) - loop);
+  const auto body = object.Add<Rigidbody>();
+  body->centerOfMass = Vec2(loop.x, 0);
+  body->inertia = 0.8f;
+  body->linearDrag = 0.9f;
+  body->angularDrag = 5;
+
+  const auto spring = object.Add<SpringJoint>();
+  spring->anchor = loop;
+  spring->connectedAnchor = bough;
+  spring->distance = kRopeLength;
+  spring->frequency = 1.6f;
+  spring->dampingRatio = 0.15f;
+
+  const auto mount = object.Add<PinataMount>();
+  mount->_spring = spring;
+  mount->_rope = island.AddChild("PinataRope", bough).Add<LineRenderer>();
+  mount->_rope->SetWidth(0.1f);
+  mount->_rope->SetColor(Color::Hex(0xFFF0C2));
+  mount->_rope->sortingOrder = kPinataOrder - 1;
+  return mount;
+}
+
+void AddPinata(Object root, Vec2 bough) {
+  const auto mount = Hang(root, bough);
+  const Object object = mount->object;
+  SetNightTint(object, NightTint::Actor);
+  MakeRig(object, "pinata/llama", kPinataOrder);
+  AddSprite(object, "pinata/bat", {-2.5f, -1.6f}, kEffectsOrder).SetActive(false);
+
+  const auto pinata = object.Add<PinataController>();
+  pinata->_touchForce = 130;
+  pinata->_timeBetweenClicks = 0.15f;
+  pinata->_animator = object.Add<Animator>(PinataStates());
+  AddEffects(pinata);
+
+  const auto shooter = pinata->_pinataToy = object.AddChild("Opening", {0, -0.3f}).Add<PinataToyShoot>();
+  shooter->_prefabs = PinataToys();
+  shooter->_onShelfOrder = IslandOrder::kFront;
+  shooter->_onAdd.Add(AddSound(shooter->object, "jingle/success"), &Sound::PlaySound);
+
+  EnableWhileOpen(root, AddTouchArea(object, {4.2f, 4}, {0.2f, 0.4f}));
+  const auto touch = object.Add<IslandProp>();
+  touch->_reaction = Reaction::None;
+  touch->_onTouch.Add(pinata, &PinataController::PinataClick);
+
+  const auto island = root.Get<Island>();
+  island->onOpenComplete.Add(mount, &PinataMount::Release);
+  island->onOpenComplete.Add(pinata, &PinataController::SetOnIsland);
+  island->onClose.Add(mount, &PinataMount::Hold);
+  island->onClose.Add(pinata, &PinataController::SetNotOnIsland);
+  island->onClose.Add(shooter, &PinataToyShoot::ShelveToys);
+}
+
+// Only toys land on it. It is highest under the pinata, so that they spread out.
+void AddLawn(Object island) {
+  const auto lawn =
+      AddPolygon(island.AddChild("Lawn"), {{-4.6f, 0.4f}, {4.6f, 0.4f}, {4.6f, 0.6f}, {-0.6f, 0.85f}, {-4.6f, 0.6f}});
+  lawn->collidesWith = MaskOf(Layers::kLoose);
+  lawn->oneWay = true;
+}
+
+Object MakePinataIsland() {
+  const Object root = MakeIsland("IslandPinata", "kit/base-grass", kShape);
+  root.Get<Island>()->objectsMaxCount = 7;
+  AddPiece(root, {"kit/jungle", 2.2f, 0.95f}, IslandOrder::kBehind);
+  AddSprite(root, "pinata/bunting", {-4.2f, 0.8f}, IslandOrder::kThings - 1);
+  AddSprite(root, "pinata/tree", kTreeFoot, IslandOrder::kThings - 1);
+  Furnish(root, kScenery);
+  AddLawn(root);
+  AddPinata(root, kTreeFoot + ArtPoint("pinata/tree", "bough"));
+  KeepBoatStillWhileOpen(root);
+  AddIslandTune(root, "pinata/tune");
+  return root;
+}
+
+}  // namespace
+
+Template PinataIsland() { return {"IslandPinata", MakePinataIsland}; }
+
+}  // namespace boats
