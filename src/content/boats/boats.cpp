@@ -12,7 +12,6 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
-#include "ride/boat/boat_grip.h"
 #include "ride/boat/boat_sound_on_water.h"
 #include "ride/boat/boat_sounds.h"
 #include "ride/boat/boat_switches.h"
@@ -20,6 +19,7 @@
 #include "ride/boat/boats_animation.h"
 #include "ride/cargo/drop_to_boat.h"
 #include "ride/hero/hero.h"
+#include "shell/touch/drag_relay.h"
 
 namespace boats {
 namespace {
@@ -48,7 +48,7 @@ Handle<Collider> AddMast(Object boat, Rect area) {
   const Object mast = boat.AddChild("Mast");
   mast.SetLocalPosition(Vec3(area.Center(), 1));
   mast.SetLayer(Layers::kTouchable);
-  mast.Add<BoatGrip>();
+  mast.Add<DragRelay>();
   return AddBoxTrigger(mast, area.Size());
 }
 

@@ -4,6 +4,7 @@
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
 #include "content/minigames/island_game.h"
+#include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "content/toys/toys.h"
 #include "engine/animation/animator.h"
@@ -15,15 +16,16 @@
 #include "minigames/pinata/pinata_controller.h"
 #include "minigames/pinata/pinata_mount.h"
 #include "minigames/pinata/pinata_toy_shoot.h"
+#include "ride/cargo/object_drag.h"
 #include "ride/islands/island.h"
 #include "ride/scenery/island_prop.h"
 
 namespace boats {
 namespace {
 
-const IslandShape kShape{.height = 7, .camera = {-2.2f, 3.2f}, .zoom = 5.9f};
+const IslandShape kShape{.height = 7, .camera = {-1.9f, 3.3f}, .zoom = 6};
 constexpr Vec2 kTreeFoot{3, 0.85f};
-constexpr float kRopeLength = 1.75f;
+constexpr float kRopeLength = 1.7f;
 constexpr int kPinataOrder = IslandOrder::kFront - 2;
 constexpr int kEffectsOrder = 2;
 
@@ -34,8 +36,9 @@ constexpr float kToyMass = 0.3f;
 
 // clang-format off
 const Pieces kScenery = {
-    {"kit/balloons", -2.9f, 0.8f, 0.85f}, {"kit/bush", 4.1f, 0.65f, -0.8f}, {"pinata/presents", 2.2f, 0.6f, 0.95f},
-    {"kit/flowers", -3.6f, 0.6f, 0.8f}, {"kit/parrot", -3.9f, 4.45f, 0.8f}};
+    {"kit/tent", -3.2f, 0.85f, 0.85f}, {"kit/balloons", 4.3f, 0.8f, -0.9f},
+    {"kit/bush", 3.9f, 0.6f, -0.8f}, {"pinata/presents", 2.3f, 0.6f, 0.95f},
+    {"kit/flowers", -1.9f, 0.7f, 0.7f}, {"kit/parrot", -3.2f, 6.85f, 0.75f}};
 // clang-format on
 
 std::vector<Template> PinataToys() {
@@ -116,7 +119,7 @@ void AddEffects(Handle<PinataController> pinata) {
   for (const uint32_t paper : {0xF5533F, 0xFFCE33, 0xFF8FAB, 0x9569E0, 0xFF9433, 0xFFF6E3})
     pinata->_squareParticle->palette.push_back(Color::Hex(paper));
   pinata->_hitParticle = AddShower(object, "kit/star", 4, 0.6f, 9);
-  pinata->_superHitParticle = AddShower(object, "pinata/sweet", 30, 0.8f, 14);
+  pinata->_superHitParticle = AddShower(object, "pinata/sweet", 22, 0.8f, 14);
   for (const char* treat : {"kit/heart", "kit/star"}) pinata->_superHitParticle->sprites.push_back(Sprite::Find(treat));
   pinata->_sound = AddSounds(object, {"pinata/whack", "pinata/whack_high", "pinata/whack_low"});
   pinata->_sound->clip = AudioClip::Find("pinata/burst");
@@ -156,7 +159,7 @@ void AddPinata(Object root, Vec2 bough) {
   AddSprite(object, "pinata/bat", {-2.5f, -1.6f}, kEffectsOrder).SetActive(false);
 
   const auto pinata = object.Add<PinataController>();
-  pinata->_touchForce = 130;
+  pinata->_touchForce = 100;
   pinata->_timeBetweenClicks = 0.15f;
   pinata->_animator = object.Add<Animator>(PinataStates());
   AddEffects(pinata);
@@ -166,8 +169,11 @@ void AddPinata(Object root, Vec2 bough) {
   shooter->_onShelfOrder = IslandOrder::kFront;
   shooter->_onAdd.Add(AddSound(shooter->object, "jingle/success"), &Sound::PlaySound);
 
-  EnableWhileOpen(root, AddTouchArea(object, {4.2f, 4}, {0.2f, 0.4f}));
-  const auto touch = object.Add<IslandProp>();
+  // Nearer than a toy that jumps out, which would otherwise take the next tap.
+  const Object target = object.AddChild("PinataTarget");
+  SetLocalPositionZ(target, 2 * ObjectDrag::kBeforeIsland);
+  EnableWhileOpen(root, AddTouchArea(target, {4.2f, 3.9f}, {0.2f, 0.55f}));
+  const auto touch = target.Add<IslandProp>();
   touch->_reaction = Reaction::None;
   touch->_onTouch.Add(pinata, &PinataController::PinataClick);
 
@@ -191,8 +197,8 @@ Object MakePinataIsland() {
   const Object root = MakeIsland("IslandPinata", "kit/base-grass", kShape);
   root.Get<Island>()->objectsMaxCount = 7;
   AddPiece(root, {"kit/jungle", 2.2f, 0.95f}, IslandOrder::kBehind);
-  AddSprite(root, "pinata/bunting", {-4.2f, 0.8f}, IslandOrder::kThings - 1);
   AddSprite(root, "pinata/tree", kTreeFoot, IslandOrder::kThings - 1);
+  AddPiece(root, {"pinata/bunting", -1.6f, 7.5f}, IslandOrder::kThings);
   Furnish(root, kScenery);
   AddLawn(root);
   AddPinata(root, kTreeFoot + ArtPoint("pinata/tree", "bough"));

@@ -27,7 +27,7 @@ const TourLeg kPinata("Pinata", {"pinata"}, [](Player& player, const TourStop& s
   constexpr int kHitsToSuperHit = 12;
   SailToIsland(player, "IslandPinata", {.boat = "Tug", .port = PortNameEnum::PortDino});
   for (int hit = 0; hit < kHitsToSuperHit; ++hit) {
-    player.Tap("Pinata");
+    player.Tap("PinataTarget");
     player.Wait(0.25f);
   }
   stop("pinata");

@@ -1,6 +1,5 @@
 #include "content/minigames/fishing/catches.h"
 
-#include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
 #include "content/toys/toys.h"
 #include "engine/animation/animator.h"
@@ -70,7 +69,7 @@ Handle<ParticleSystem> AddCatchBurst(Object swimmer, std::string_view picture) {
 
 Object MakeSwimmer(const RiggedToy& design, bool isJunk) {
   const Object swimmer = MakeRiggedToy(design);
-  swimmer.Get<SortingGroup>()->sortingOrder = Order::kFish;
+  swimmer.Get<SortingGroup>()->sortingOrder = kSwimmerOrder;
   swimmer.Get<CollectibleObjectPosition>()->_spawnY_Offset = 0;
   swimmer.Part("GrabArea").Get<CircleCollider>()->radius = kReach;
   const auto animator = swimmer.Part("Picture").Add<Animator>(SwimmerStates());

@@ -8,7 +8,7 @@
 #include "content/minigames/fishing/catches.h"
 #include "content/minigames/game_heroes.h"
 #include "content/minigames/island_game.h"
-#include "content/ride/world_layout.h"
+#include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -25,23 +25,23 @@ namespace {
 
 // The land lies to the left of the origin and ends in a pier. The boat lies to the right and faces it.
 const IslandShape kShape{
-    .left = -8.9f, .right = 0.4f, .camera = {0.7f, 0.55f}, .zoom = 6.1f, .berth = Vec2(5.7f, 0.6f)};
+    .left = -8.9f, .right = 0.4f, .camera = {0.5f, 0.65f}, .zoom = 6.3f, .berth = Vec2(5.7f, 0.6f)};
 constexpr Vec2 kAnglerFeet{-1.2f, 1.12f};
 constexpr Vec2 kRodHolder{-0.9f, 1.3f};
-constexpr Vec2 kHookRest{2.64f, -0.1f};  // From the grip.
+constexpr Vec2 kHookRest{2.64f, 0.1f};  // From the grip.
 constexpr float kHookGrabRadius = 1.1f;
 constexpr int kRodOrder = IslandOrder::kFront - 1;
 
 // The lines are longer than the widest view, so that nothing is seen to appear.
 constexpr float kHalfLine = 15.8f;
-constexpr float kLineDepths[] = {-1.45f, -2.9f, -4.3f};
+constexpr float kLineDepths[] = {-1.6f, -3.1f, -4.6f};
 constexpr int kSlotsPerLine = 6;
 constexpr int kMostJunk = 4;
 
 // clang-format off
 const Pieces kScenery = {
-    {"kit/jungle", -6.6f, 0.95f, 0.8f}, {"kit/palm", -7.4f, 0.85f, -0.95f}, {"fishing/shack", -5.1f, 0.8f},
-    {"kit/bush", -7.3f, 0.5f, 0.8f}, {"fishing/pail", -2.7f, 1.12f, 0.9f}, {"kit/rock", -8.4f, 0.1f, -0.9f},
+    {"kit/jungle", -6.6f, 0.95f, 0.8f}, {"kit/palm", -6.8f, 0.85f, -0.8f}, {"fishing/shack", -4.6f, 0.8f, 0.85f},
+    {"kit/bush", -6.4f, 0.5f, 0.8f}, {"fishing/pail", -2.6f, 1.12f, 0.9f}, {"kit/rock", -8.4f, 0.1f, -0.9f},
     {"seabed/shell", -4.2f, 0.25f, 0.7f}};
 // clang-format on
 
@@ -78,25 +78,33 @@ void AddWaitingRod(Object island) {
   island.Get<Island>()->onClose.Add(rod, &Object::SetActive, true);
 }
 
+// On a body of its own, or the hook would hear of the water twice.
+Handle<Collider> AddBarb(Object hook) {
+  const Object barb = hook.AddChild(ConstantsBoat::fishingHookTrigger);
+  const auto body = barb.Add<Rigidbody>();
+  body->SetKinematic(true);
+  body->sweepsTriggers = true;
+  return AddCircleTrigger(barb, 0.3f);
+}
+
 Handle<FishingDraggableHook> AddHook(Object rod) {
-  const Object object = AddTackle(rod, Order::kFish + 2);
+  const Object object = AddTackle(rod, kSwimmerOrder + 2);
   object.SetLayer(Layers::kTouchable);
-  AddCircleTrigger(object, kHookGrabRadius, {0, 0.3f});
+  AddCircleTrigger(object, kHookGrabRadius, {0, 0.45f});
 
   const auto hook = object.Add<FishingDraggableHook>();
   hook->rigid = object.Add<Rigidbody>();
   hook->rigid->gravityScale = 0;  // It hangs on its line.
-  hook->rigid->sweepsTriggers = true;
-  hook->hookTrigger = AddCircleTrigger(object.AddChild(ConstantsBoat::fishingHookTrigger), 0.3f);
+  hook->hookTrigger = AddBarb(object);
   hook->_rodBasePoint = rod.Part("Tip");
   hook->_hookBasePoint = object;
   hook->_hookRotationSpeed = 14;
   hook->_maxMoveDuration = 1.2f;
-  hook->_boundary = {{-11, -8.8f}, {9, -1.2f}};
+  hook->_boundary = {{-11, -9}, {9, -1.2f}};
   hook->_dropWaypointsOffset = {Vec2(0.7f, 0.25f), Vec2(1.5f, 1.1f)};
   hook->_source = AddLoop(object, "fishing/reel");
   hook->_source->playOnEnable = false;
-  AddSounds(object, {"water/plop", "water/splash_small"})->clip = AudioClip::Find("jingle/collect");
+  AddSounds(object, {"water/plop", "fishing/splash"})->clip = AudioClip::Find("jingle/collect");
   hook->onCast.Add(AddSound(rod, "ui/swish"), &Sound::PlaySound);
   return hook;
 }
@@ -119,6 +127,7 @@ void AddLine(Handle<FishingAreaController> area, int index) {
 Handle<FishingAreaController> AddArea(Object game) {
   const Object water = game.AddChild("FishingArea", {kShape.camera.x, 0});
   AddTouchArea(water, {2 * kHalfLine, 6.4f}, {0, -2.8f});
+  AddSprite(water, "fishing/haze", {0, -0.5f}, kSwimmerOrder - 1);
   const auto area = water.Add<FishingAreaController>();
   for (int i = 0; i < std::ssize(kLineDepths); ++i) AddLine(area, i);
   area->_objectHorizontalSpeed = 1.15f;
