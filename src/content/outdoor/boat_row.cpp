@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kCanvasUnitsPerUnit = 150;
 constexpr float kRideHeight = 0.95f;  // Higher than at sea, so that no wave hides a face.
-constexpr Vec2 kPage{1100, 930};  // A BoatView's anchor lies in its middle.
+constexpr Vec2 kPage{1100, 930};      // A BoatView's anchor lies in its middle.
 constexpr float kRowY = -735;
 constexpr float kWidestScreen = 12000;
 // A wide screen shows five places, and the row must wrap round out of sight.

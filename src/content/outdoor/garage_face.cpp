@@ -31,9 +31,10 @@ StateMachine FaceStates() {
   machine.State("Calm");
   machine.OneShot("Wiggle", Trick({{"hat", Angle, {{0, 0}, {0.12f, 5}, {0.3f, -5}, {0.48f, 3}, {0.7f, 0}}}}), "Wiggle");
   machine.OneShot("Hop", Trick({{"hat", Y, {{0, 0}, {0.2f, 0.55f}, {0.42f, -0.1f}, {0.6f, 0}}}}), "Hop");
-  machine.OneShot("Giggle",
-                  Trick({{"", ScaleY, {{0, 1}, {0.1f, 0.97f}, {0.25f, 1.04f}, {0.4f, 0.98f}, {0.55f, 1.02f}, {0.7f, 1}}}}),
-                  "Giggle");
+  machine.OneShot(
+      "Giggle",
+      Trick({{"", ScaleY, {{0, 1}, {0.1f, 0.97f}, {0.25f, 1.04f}, {0.4f, 0.98f}, {0.55f, 1.02f}, {0.7f, 1}}}}),
+      "Giggle");
   return machine;
 }
 

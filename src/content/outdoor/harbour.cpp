@@ -47,10 +47,19 @@ void AddSea(Harbour& harbour) {
   using namespace OutdoorOrder;
   constexpr auto hex = [](uint32_t rgb, float alpha = 1) { return Color::Hex(rgb, alpha); };
   AddWave({kHorizon, 0.3f, Order::kBackWater, {{0, hex(0x8DE6E8)}, {1.9f, hex(0x5CD6E2)}}, 0});
-  harbour.buoyWater = AddWave({kGarageWaterLevel, 0.6f, kShoreWater, {{0, hex(0x4AD2E0, 0.55f)}, {0.45f, hex(0x4AD2E0)}, {1.8f, hex(0x3ECDDE)}}, 1});
+  harbour.buoyWater = AddWave({kGarageWaterLevel,
+                               0.6f,
+                               kShoreWater,
+                               {{0, hex(0x4AD2E0, 0.55f)}, {0.45f, hex(0x4AD2E0)}, {1.8f, hex(0x3ECDDE)}},
+                               1});
   AddWave({-2.9f, 0.9f, kOpenWater, {{0, hex(0x30C2DC)}, {2, hex(0x2CBBDB)}}, 0.35f});
   AddWave({-4.5f, 1.1f, kOpenWater + 1, {{0, hex(0x25AFDA)}, {3.2f, hex(0x1FA0D6)}}, 0.3f});
-  harbour.boatWater = AddWave({kBoatWaterLevel, 1.1f, kFrontWater, {{0, hex(0x1F98D6, 0.5f)}, {0.9f, hex(0x1F88CF)}, {2.5f, hex(0x1F78C8)}, {30, hex(0x1F62B8)}}, 1});
+  harbour.boatWater =
+      AddWave({kBoatWaterLevel,
+               1.1f,
+               kFrontWater,
+               {{0, hex(0x1F98D6, 0.5f)}, {0.9f, hex(0x1F88CF)}, {2.5f, hex(0x1F78C8)}, {30, hex(0x1F62B8)}},
+               1});
 }
 
 Handle<SkyView> AddSky() {

@@ -25,7 +25,7 @@ constexpr size_t kEnglish = 0;
 size_t currentColumn = kEnglish;
 
 std::string Unescape(std::string cell) {
-  for (size_t at = cell.find("\\n"); at != cell.npos; at = cell.find("\\n", at)) cell.replace(at, 2, "\n");
+  for (size_t at = cell.find("\\n"); at != cell.npos; at = cell.find("\\n", at)) cell.replace(at, 2, 1, '\n');
   return cell;
 }
 

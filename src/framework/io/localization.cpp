@@ -11,7 +11,7 @@ constexpr std::string_view kLineBreak = "<br>";
 
 std::string WithLineFeeds(std::string theText) {
   for (auto at = theText.find(kLineBreak); at != std::string::npos; at = theText.find(kLineBreak, at)) {
-    theText.replace(at, kLineBreak.size(), "\n");
+    theText.replace(at, kLineBreak.size(), 1, '\n');
   }
   return theText;
 }

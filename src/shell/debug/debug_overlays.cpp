@@ -14,7 +14,7 @@ constexpr Color kFrameTimeColor{0, 0, 0.5f, 1};
 
 std::string WithThousands(int number) {
   std::string digits = std::to_string(number);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, 1, ',');
   return digits;
 }
 

@@ -71,7 +71,8 @@ void SwipeScroll::Slide(bool direction) {
 void SwipeScroll::Scroll(bool direction, int ntimes, float time, Action onComplete) {
   if (isAnimated) return;
   isAnimated = true;
-  Centre()->OpenOrCloseGate(false, {this, [=, this] { StartRoutine(ScrollPast(direction, ntimes, time, onComplete)); }});
+  Centre()->OpenOrCloseGate(false,
+                            {this, [=, this] { StartRoutine(ScrollPast(direction, ntimes, time, onComplete)); }});
 }
 
 Routine SwipeScroll::ScrollPast(bool direction, int ntimes, float time, Action onComplete) {

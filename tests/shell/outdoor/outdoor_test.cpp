@@ -192,7 +192,8 @@ TEST(Outdoors, HammeringNeverLeavesInputOffOrTheCarouselStuck) {
   RandomGenerator child(11);
   for (int burst = 0; burst < 10; ++burst) {
     AwaitGarage(player);
-    const std::array arrows{Spot("PreviousButton").Pixels() / Screen::Size(), Spot("NextButton").Pixels() / Screen::Size()};
+    const std::array arrows{Spot("PreviousButton").Pixels() / Screen::Size(),
+                            Spot("NextButton").Pixels() / Screen::Size()};
     for (int blow = 0; blow < 40; ++blow) {
       const float choice = child.Value();
       const Spot inRow = Spot::OnScreen({child.Value(), 0.2f});
@@ -207,7 +208,8 @@ TEST(Outdoors, HammeringNeverLeavesInputOffOrTheCarouselStuck) {
       }
       player.Frames(child.Range(0, 16));
     }
-    player.Await("input to come back", [] { return !SceneTransition::IsSwitching() && EventSystem::Current()->Enabled(); });
+    player.Await("input to come back",
+                 [] { return !SceneTransition::IsSwitching() && EventSystem::Current()->Enabled(); });
     if (!player.IsIn(outDoorScene)) player.JumpTo(outDoorScene);
     player.Wait(4);
     ExpectRestingAt(SwipeScroll::instance->SelectedId());
