@@ -11,6 +11,7 @@ inline constexpr int kTouchable = 1;
 // Toys and foods, in the sea and on the deck.
 inline constexpr int kLoose = 10;
 inline constexpr int kInBoat = 11;
+inline constexpr int kCraneCargo = 17;
 
 inline constexpr engine::LayerMask kTouchMask = ~engine::MaskOf(kDefault);
 

@@ -8,6 +8,8 @@
 #include "content/minigames/fishing/catches.h"
 #include "content/minigames/fishing/fishing_island.h"
 #include "content/minigames/pinata_island.h"
+#include "content/minigames/crane/crane_island.h"
+#include "content/minigames/trampoline/trampoline_island.h"
 #include "content/ports/ports.h"
 #include "content/ride/zones.h"
 #include "content/sky/weathers.h"
@@ -33,6 +35,7 @@ void RegisterTemplates() {
   AddAll("fans", SeaFriends());
   AddAll("ports", PortTemplates());
   AddAll("islands", PlainIslands());
+  AddAll("islands", {CraneIsland(), TrampolineIsland()});
   AddAll("weather", WeatherTemplates());
   AddAll("islands", {FishingIsland(), PinataIsland()});
   AddAll("catches", Catches());

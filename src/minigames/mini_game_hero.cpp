@@ -6,14 +6,19 @@
 
 namespace boats {
 
+Object MiniGameHero::MakeChosenHero(const std::vector<HeroDatum>& heroes, Object parent) {
+  if (heroes.empty()) {
+    Log::Error("{} has no heroes to choose from", parent.Name());
+    return {};
+  }
+  const auto chosen = std::ranges::find(heroes, BoatData::instance->garageType, &HeroDatum::garageType);
+  return Instantiate((chosen == heroes.end() ? heroes.front() : *chosen).heroPrefab, parent);
+}
+
 void MiniGameHero::Initialize() {
   if (hero) return;
-  if (_heroDatum.empty()) {
-    Log::Error("{} has no heroes to choose from", object.Name());
-    return;
-  }
-  const auto chosen = std::ranges::find(_heroDatum, BoatData::instance->garageType, &HeroDatum::garageType);
-  hero = Instantiate((chosen == _heroDatum.end() ? _heroDatum.front() : *chosen).heroPrefab, object);
+  hero = MakeChosenHero(_heroDatum, object);
+  if (!hero) return;
   hero.SetLocalPosition(Vec3(0));
   hero.SetActive(false);
   heroAnimator = hero.Get<Animator>();

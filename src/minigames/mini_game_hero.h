@@ -19,6 +19,9 @@ class MiniGameHero : public Component {
     GarageNameEnum garageType = GarageNameEnum::None;
   };
 
+  // The first entry stands in for a garage that has none; an empty list gives none, and an error.
+  static Object MakeChosenHero(const std::vector<HeroDatum>& heroes, Object parent);
+
   std::vector<HeroDatum> _heroDatum;
   // Empty until Initialize.
   Object hero;
@@ -28,7 +31,7 @@ class MiniGameHero : public Component {
   // The ride's hero outlives a ride that is left in the middle of a game.
   void OnDestroy() override;
 
-  // Makes the figure, hidden, once. The first entry stands in for a garage that has none.
+  // Makes the figure, hidden, once.
   void Initialize();
   // Each switches both heroes; neither does anything before Initialize.
   void EnableHero() { ShowInGame(true); }

@@ -46,6 +46,7 @@ std::vector<Section> Sections(const LineRenderer& line, const Affine& toWorld) {
     if (i + 1 < sections.size()) section.across = Mitre(section.across, sections[i + 1].across);
     const float share = section.distance / sections.back().distance;
     section.radius = glm::mix(line.startWidth, line.endWidth, share) / 2;
+    if (!line.widthCurve.Empty()) section.radius *= line.widthCurve.Evaluate(share);
     section.color = Lerp(line.startColor, line.endColor, share);
   }
   return sections;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/curve.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -21,6 +22,7 @@ class LineRenderer : public Renderer {
   bool useWorldSpace = true;
   float startWidth = 0.1f;
   float endWidth = 0.1f;
+  Curve widthCurve;  // Multiplies the width, from 0 at the start to 1 at the end; an empty one is 1.
   Color startColor{1, 1, 1, 1};
   Color endColor{1, 1, 1, 1};
   // Repeats along the line in its own proportions, its painted height as wide as the line. Without one the line is

@@ -1,0 +1,34 @@
+#include "minigames/crane/ship_container.h"
+#include "support/crane_steps.h"
+#include "support/island_round.h"
+#include "support/island_steps.h"
+#include "support/ride_steps.h"
+#include "support/tour.h"
+
+namespace boats {
+namespace {
+
+const IslandRound kRound("Crane", [](Player& player) {
+  LoadBlockByTaps(player, -1);
+  SwipeShip(player);
+  player.Await("the ship to sail", [] { return TheHook()->shipContainer->isShipSail; }, 1);
+});
+
+const TourLeg kCrane("Crane", {"crane"}, [](Player& player, const TourStop& stop) {
+  ReachRide(player, {.port = PortNameEnum::PortSeaport});
+  AwaitLaunch(player);
+  const Handle<Island> island = FindIsland("Crane");
+  SailTo(player, island->object.Position().x - 10);
+  player.Wait(2);
+  OpenIsland(player, island);
+  for (const float x : {-2.3f, 0.7f}) LoadBlockByTaps(player, x);
+  FetchBlockByTap(player);
+  player.Press(TheHook());
+  player.MoveTo(Spot(TheHook()->shipContainer).Offset({-1, 1.6f}), 1);
+  stop("crane");
+  player.Release();
+  LeaveIsland(player);
+});
+
+}  // namespace
+}  // namespace boats
