@@ -10,7 +10,8 @@ namespace {
 Spot OnShip(Vec2 place) { return Spot::InWorld(TheHook()->shipContainer->object.ToWorld(place)); }
 
 void AwaitOnDeck(Player& player, Handle<CraneBlock> block) {
-  player.Await("the hook to let go", [] { return !TheHook()->hasBlock(); }, 3);
+  player.Await(
+      "the hook to let go", [] { return !TheHook()->hasBlock(); }, 3);
   player.Wait(1);
   if (!block->isOnShip) throw std::runtime_error("the block has missed the ship");
 }
@@ -21,7 +22,8 @@ Handle<Hook> TheHook() { return Island::opened->object.GetInChildren<Hook>(); }
 
 void FetchBlockByTap(Player& player) {
   player.Tap("PileOfBlocks");
-  player.Await("the hook to take a block", [] { return TheHook()->hasBlock(); }, 3);
+  player.Await(
+      "the hook to take a block", [] { return TheHook()->hasBlock(); }, 3);
   player.Wait(0.7f);
 }
 

@@ -2,9 +2,9 @@
 
 #include "content/islands/plain_islands.h"
 #include "content/islands/scenery_islands.h"
+#include "content/minigames/crane/crane_island.h"
 #include "content/minigames/fishing/fishing_island.h"
 #include "content/minigames/pinata_island.h"
-#include "content/minigames/crane/crane_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
 #include "content/world/port_set.h"
 
@@ -31,8 +31,8 @@ std::vector<Fixture> Fixtures() {
       {PlainIsland("IslandLighthouse"), kAllPorts},
       {FishingIsland(), kAllPorts, 120},
       {PinataIsland(), kAllPorts, 200},
-      {CraneIsland(), kAllPorts, 180},
-      {TrampolineIsland(), kAllPorts, 450},
+      {CraneIsland(), kAllPorts, 400},
+      {TrampolineIsland(), kAllPorts, 560},
   };
   for (const PortNameEnum port : kAllPorts) {
     for (const float fromX : {280.f, 680.f}) fixtures.push_back({BigIslandOf(port), {port}, fromX});

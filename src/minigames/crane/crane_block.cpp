@@ -117,6 +117,8 @@ void CraneBlock::PickUpByClick() {
   Clicked = true;
 }
 
-float CraneBlock::GetMoveTime(float positionX) const { return std::max(hook->GetMoveTime(positionX), minPickUpDuration); }
+float CraneBlock::GetMoveTime(float positionX) const {
+  return std::max(hook->GetMoveTime(positionX), minPickUpDuration);
+}
 
 }  // namespace boats

@@ -28,6 +28,11 @@ void ShipContainer::OnTriggerExit(Handle<Collider> other) {
   if (other->object.Name() == ConstantsBoat::cranGameHook) inTrigger = false;
 }
 
+void ShipContainer::TouchClick(Vec2 position, int) {
+  onTap.Raise();
+  DropToShip(ScreenToWorld(position));
+}
+
 void ShipContainer::DropToShip(Vec2 dropPoint) {
   if (Clicked || CraneBlock::Clicked || isShipSail) return;
   if (_hook->IsCraneDragged() || _hook->blocksContainer->isClicked) return;

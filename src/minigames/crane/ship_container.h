@@ -28,12 +28,13 @@ class ShipContainer : public TouchHandler {
   void OnCreate() override;
   void OnTriggerEnter(Handle<Collider> other) override;
   void OnTriggerExit(Handle<Collider> other) override;
-  void TouchClick(Vec2 position, int) override { DropToShip(ScreenToWorld(position)); }
+  void TouchClick(Vec2 position, int fingerId) override;
 
   bool inTrigger = false;  // The hook is over the ship.
   bool isShipSail = false;
   bool Clicked = false;  // The hook is bringing a block after a tap.
   float maxBoundaryX = 0;
+  Event<> onTap;
   Event<> onSailOut;
 
   Handle<Hook> _hook;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kColumns = 25;
 constexpr int kRows = 9;
-constexpr float kSidewaysGive = 0.6f;  // Any more would fold the picture over itself.
+constexpr float kSidewaysGive = 0.9f;  // Any more would fold the picture over itself.
 constexpr float kFarRimDepth = 0.2f;   // The top of the picture, which stays where it is.
 constexpr float kMostBulge = 0.25f;
 

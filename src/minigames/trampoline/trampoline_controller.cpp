@@ -83,14 +83,10 @@ void TrampolineController::StepState() {
     case Landed:
       if (IsHeroAtTopPoint()) BounceFromTrampoline();
       return IsHeroStaying();
-    case Standing:
-      return BounceFromTrampoline();
-    case Dragging:
-      return OnDragging();
-    case DragEnded:
-      return OnDragEnd();
-    case Disabled:
-      return;
+    case Standing: return BounceFromTrampoline();
+    case Dragging: return OnDragging();
+    case DragEnded: return OnDragEnd();
+    case Disabled: return;
   }
 }
 

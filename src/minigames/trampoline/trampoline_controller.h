@@ -35,6 +35,7 @@ class TrampolineController : public Component {
   float percentSlowDownX = 0.3f;
   Event<> onLanded;
   Event<> onJump;
+  Event<> onGrab;
 
   Handle<TrampolineHeroController> _heroController;
   float _heroOffsetY = 1.76f;  // From the hero's origin down to its feet.

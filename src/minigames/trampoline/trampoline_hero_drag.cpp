@@ -19,6 +19,7 @@ bool TrampolineHeroDrag::FingerLanded(Vec2 position) {
   _touchOffset = object.Position2D() - ScreenToWorld(position);
   _joint->SetEnabled(true);
   _trampolineController->currentState = TrampolineStates::Dragging;
+  _trampolineController->onGrab.Raise();
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include "content/minigames/trampoline/trampoline_island.h"
 #include "engine/animation/animator.h"
 #include "minigames/trampoline/trampoline_hero_controller.h"
-
 #include "ride/boat_data.h"
 #include "ride/hero/hero.h"
 #include "support/island_steps.h"
@@ -27,10 +26,12 @@ class TrampolineGame : public testing::Test {
   Vec2 Feet() const { return hero.Position2D() - game->object.Position2D() - Vec2(0, game->_heroOffsetY); }
   Spot At(Vec2 place) const { return Spot::InWorld(game->object.ToWorld(place)); }
   void AwaitState(TrampolineStates state) {
-    player.Await("the next state", [&] { return game->currentState == state; }, 20);
+    player.Await(
+        "the next state", [&] { return game->currentState == state; }, 20);
   }
   void AwaitRest() {
-    player.Await("the hero to stand", [&] { return game->currentState == Standing && game->JumpPower() == 0; }, 25);
+    player.Await(
+        "the hero to stand", [&] { return game->currentState == Standing && game->JumpPower() == 0; }, 25);
     player.Wait(1);
   }
   Vec2 NextPeak() {

@@ -11,7 +11,8 @@ namespace {
 const IslandRound kRound("Crane", [](Player& player) {
   LoadBlockByTaps(player, -1);
   SwipeShip(player);
-  player.Await("the ship to sail", [] { return TheHook()->shipContainer->isShipSail; }, 1);
+  player.Await(
+      "the ship to sail", [] { return TheHook()->shipContainer->isShipSail; }, 1);
 });
 
 const TourLeg kCrane("Crane", {"crane"}, [](Player& player, const TourStop& stop) {

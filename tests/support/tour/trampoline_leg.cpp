@@ -9,7 +9,8 @@ namespace {
 
 void AwaitState(Player& player, std::string_view what, TrampolineStates state) {
   const auto game = Island::opened->object.GetInChildren<TrampolineController>();
-  player.Await(what, [=] { return game->currentState == state; }, 5);
+  player.Await(
+      what, [=] { return game->currentState == state; }, 5);
 }
 
 void Bounce(Player& player) {

@@ -19,7 +19,11 @@ std::vector<HeroAct> DriverActs() {
        .loop = true,
        .poses = Sway(0, 2.5f, 2, {.nod = 4, .look = 1.1f, .frontArm = 15, .backArm = 65},
                      {.nod = -3, .look = 0.2f, .frontArm = 30, .backArm = 72})},
-      {.name = "Working", .length = 0.6f, .loop = true, .poses = Sway(0, 0.3f, 2, push, pull), .faces = {{0, Open, Tongue}}},
+      {.name = "Working",
+       .length = 0.6f,
+       .loop = true,
+       .poses = Sway(0, 0.3f, 2, push, pull),
+       .faces = {{0, Open, Tongue}}},
       {.name = "Pulling", .length = 0.7f, .poses = Sway(0.12f, 0.55f, 3, pull, push), .faces = {{0, Open, Laugh}}},
       {.name = "Waving",
        .length = 2.6f,
@@ -85,13 +89,19 @@ std::shared_ptr<const StateMachine> CraneDriverStates() {
 StateMachine CargoShipStates() {
   StateMachine machine;
   machine.State("Content");
-  machine.OneShot("Hello", Laughing(1.6f, {{"cabin", ScaleY, Sine(0.08f, 1.6f, 1, 2)}, {"funnel", Scale, Sine(0.2f, 1.6f, 1, 2)}}, "Hello"), "Hello");
+  machine.OneShot(
+      "Hello",
+      Laughing(1.6f, {{"cabin", ScaleY, Sine(0.08f, 1.6f, 1, 2)}, {"funnel", Scale, Sine(0.2f, 1.6f, 1, 2)}}, "Hello"),
+      "Hello");
   machine.OneShot("Funny", Laughing(1.1f, {{"cabin", Angle, Sine(6, 1.1f, 0, 4)}}, "Funny"), "Funny");
   machine.OneShot("Sad", Pouting(), "Sad");
   machine.NextLayer();
   machine.State("Calm");
   const Curve squash{{0, 1}, {0.08f, 0.88f}, {0.2f, 1.06f}, {0.35f, 1}};
-  machine.OneShot("Touch", {.length = 0.35f, .tracks = {{"cabin", ScaleY, squash}, {"hull", ScaleY, squash}}, .events = {{0, "Touch"}}}, "Touch");
+  machine.OneShot(
+      "Touch",
+      {.length = 0.35f, .tracks = {{"cabin", ScaleY, squash}, {"hull", ScaleY, squash}}, .events = {{0, "Touch"}}},
+      "Touch");
   machine.NextLayer();
   machine.State("Living", Living());
   return machine;
@@ -100,7 +110,11 @@ StateMachine CargoShipStates() {
 StateMachine CraneFaceStates() {
   StateMachine machine;
   machine.State("Content");
-  machine.OneShot("Glad", Laughing(0.6f, {{"head", Angle, Sine(10, 0.6f)}, {"pulley", Scale, Sine(0.15f, 0.6f, 1, 2)}, {"lever", Angle, Sine(22, 0.6f)}}), "Glad");
+  machine.OneShot("Glad",
+                  Laughing(0.6f, {{"head", Angle, Sine(10, 0.6f)},
+                                  {"pulley", Scale, Sine(0.15f, 0.6f, 1, 2)},
+                                  {"lever", Angle, Sine(22, 0.6f)}}),
+                  "Glad");
   machine.NextLayer();
   machine.State("Living", Living());
   return machine;

@@ -28,8 +28,11 @@ struct PileBlock {
   Vec2 place;
   float angle = 0;
 };
-constexpr PileBlock kPile[] = {{"gift", {-0.66f, 1.6f}, 3}, {"duck", {0.64f, 1.6f}, -2}, {"banana", {-1.27f, 0.54f}},
-                               {"apple", {0, 0.54f}}, {"berry", {1.27f, 0.54f}}};
+constexpr PileBlock kPile[] = {{"gift", {-0.66f, 1.6f}, 3},
+                               {"duck", {0.64f, 1.6f}, -2},
+                               {"banana", {-1.27f, 0.54f}},
+                               {"apple", {0, 0.54f}},
+                               {"berry", {1.27f, 0.54f}}};
 constexpr float kPileScale = 0.9f;
 
 constexpr std::string_view kShip = "crane/ship";
@@ -38,10 +41,10 @@ constexpr float kDeckY = 0.8f;
 std::string PictureOf(std::string_view kind) { return "crane/block-" + std::string(kind); }
 
 // Cargo meets nothing but other cargo and the ship.
-void MakeSolid(Handle<Collider> collider) {
+void MakeSolid(Handle<Collider> collider, float friction) {
   collider->object.SetLayer(Layers::kCraneCargo);
   collider->collidesWith = MaskOf(Layers::kCraneCargo);
-  collider->friction = 0.8f;
+  collider->friction = friction;
 }
 
 Object MakeBlock(std::string_view kind) {
@@ -52,7 +55,7 @@ Object MakeBlock(std::string_view kind) {
   body->mass = kSinkingMass;
   body->gravityScale = 1.6f;
   body->angularDrag = 2;
-  MakeSolid(AddBox(block, kBlockSize));
+  MakeSolid(AddBox(block, kBlockSize), 0.45f);
   AddBoxTrigger(block, kBlockTouch);
   AddSounds(block, {"toy/knock", "toy/thud", "toy/land"});
   return block;
@@ -74,7 +77,8 @@ Handle<IslandProp> AddPilePicture(Object island, Vec2 foot) {
 
 void AddSmoke(Object rig) {
   const Object funnel = rig.Part("funnel");
-  const auto smoke = AddParticles(funnel, "particles/smoke", funnel.ToLocal(rig.ToWorld(ArtPoint(kShip, "smoke"))), CraneOrder::kHold);
+  const auto smoke =
+      AddParticles(funnel, "particles/smoke", funnel.ToLocal(rig.ToWorld(ArtPoint(kShip, "smoke"))), CraneOrder::kHold);
   smoke->rateOverTime = 0.9f;
   smoke->rateOverDistance = 1.2f;
   smoke->direction = 110;
@@ -102,9 +106,9 @@ Handle<Animator> AddShipPicture(Object ship) {
 
 void AddDeck(Object ship) {
   const Object deck = ship.AddChild(ConstantsBoat::cranGamePlatform);
-  MakeSolid(AddBox(deck, {6.4f, 1}, {0, kDeckY - 0.5f}));
-  MakeSolid(AddBox(deck, {0.2f, 1}, {-3.25f, kDeckY + 0.4f}));
-  MakeSolid(AddBox(deck, {1.7f, 2.6f}, {2.3f, kDeckY + 1.3f}));
+  MakeSolid(AddBox(deck, {6.4f, 1}, {0, kDeckY - 0.5f}), 0.3f);
+  MakeSolid(AddBox(deck, {0.2f, 1}, {-3.25f, kDeckY + 0.4f}), 0);
+  MakeSolid(AddBox(deck, {1.7f, 2.6f}, {2.3f, kDeckY + 1.3f}), 0);
 }
 
 void AddSwipe(Object island, Handle<ShipContainer> ship) {
@@ -139,7 +143,8 @@ Handle<CraneBlocks> AddBlockPile(Object island, Vec2 foot) {
   const Object object = island.AddChild("CraneBlocks", foot + Vec2(0, 1.1f));
   AddBoxTrigger(object, {3, 2});
   const auto pile = object.Add<CraneBlocks>();
-  for (const std::string_view kind : kKinds) pile->_blockPrefabs.push_back({"Box " + std::string(kind), [kind] { return MakeBlock(kind); }});
+  for (const std::string_view kind : kKinds)
+    pile->_blockPrefabs.push_back({"Box " + std::string(kind), [kind] { return MakeBlock(kind); }});
   pile->_pickUpPosition = object.AddChild("PickUpPosition", {0, 1.4f});
   pile->_minPickUpDuration = 0.3f;
   pile->_sound = AddSounds(object, {"ui/pop"});
@@ -160,6 +165,7 @@ Handle<ShipContainer> AddCargoShip(Object island, Vec2 berth) {
   for (const std::string_view kind : kKinds) wishes.push_back(PictureOf(kind));
   ship->_speechBubble = AddWishBubble(object, {1.85f, 4.2f}, wishes, CraneOrder::kBubble);
   ship->_speechBubble->_fadeDuration = 0.5f;
+  ship->onTap.Add(AddSound(object, "ui/tap"), &Sound::PlaySound);
   AddDeck(object);
   AddSwipe(island, ship);
   AddSendOff(ship);

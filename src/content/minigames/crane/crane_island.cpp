@@ -6,11 +6,12 @@
 #include "content/minigames/crane/crane_cargo.h"
 #include "content/minigames/game_heroes.h"
 #include "content/minigames/island_game.h"
+#include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/rig.h"
-#include "minigames/crane/crane_cable.h"
 #include "minigames/crane/crane_hero.h"
+#include "minigames/crane/crane_rigging.h"
 #include "minigames/crane/hook.h"
 #include "minigames/crane/hook_base.h"
 #include "minigames/crane/open_water_ahead.h"
@@ -43,8 +44,10 @@ void TakeInTheShip(Object island) {
 Handle<Animator> AddGantry(Object island) {
   const Object gantry = island.AddChild("Gantry");
   AddParts(gantry, kGantry);
-  for (const auto& part : gantry.GetAllInChildren<SpriteRenderer>(Include::Inactive)) part->sortingOrder = CraneOrder::kGantry;
-  for (const char* part : {"lever", "cab-front"}) gantry.Part(part).Get<SpriteRenderer>()->sortingOrder = CraneOrder::kBeforeDriver;
+  for (const auto& part : gantry.GetAllInChildren<SpriteRenderer>(Include::Inactive))
+    part->sortingOrder = CraneOrder::kGantry;
+  for (const char* part : {"lever", "cab-front"})
+    gantry.Part(part).Get<SpriteRenderer>()->sortingOrder = CraneOrder::kBeforeDriver;
   SetNightTint(gantry, NightTint::Actor);
   const auto animator = gantry.Add<Animator>(CraneFaceStates());
   const Object giraffe = island.AddChild("Giraffe");
@@ -76,13 +79,14 @@ Handle<Part> AddCranePart(Object island, std::string name, Vec2 place, Rect touc
   return part;
 }
 
-void AddCable(Object carriage, Object hook) {
-  const auto cable = carriage.Add<CraneCable>();
-  cable->_end = hook;
-  cable->_line = carriage.Add<LineRenderer>();
-  cable->_line->SetWidth(0.1f);
-  cable->_line->SetColor(Color::Hex(0x33407F));
-  cable->_line->sortingOrder = CraneOrder::kCable;
+void AddRigging(Object carriage, Object hook) {
+  const auto rigging = carriage.Add<CraneRigging>();
+  rigging->_hook = hook;
+  rigging->_wheels = {carriage.Part("wheel-left"), carriage.Part("wheel-right")};
+  const auto cable = rigging->_cable = carriage.Add<LineRenderer>();
+  cable->SetWidth(0.1f);
+  cable->SetColor(Color::Hex(0x33407F));
+  cable->sortingOrder = CraneOrder::kCable;
 }
 
 Handle<Hook> AddHookAndCarriage(Object island) {
@@ -98,7 +102,7 @@ Handle<Hook> AddHookAndCarriage(Object island) {
   hook->_hookBaseMinX = -3.9f;
   hook->_hookBase = carriage;
   carriage->_hook = hook;
-  AddCable(carriage->object, hook->object);
+  AddRigging(carriage->object, hook->object);
 
   const auto face = MakeRig(hook->object, "crane/hook", CraneOrder::kHook).Add<Animator>(CraneFaceStates());
   hook->onCatch.Add(face, &Animator::SetTrigger, "Glad");
@@ -128,7 +132,7 @@ Object MakeCraneIsland() {
   hook->onDrop.Add(gantry, &Animator::SetTrigger, "Glad");
   ship->onSailOut.Add(hook->_craneHero, &CraneHero::PlayAnimation, "Wave");
   AddDestroyers(root);
-  PlayTuneWhileOpen(root, "crane/tune");
+  AddIslandTune(root, "crane/tune");
   KeepBoatStillWhileOpen(root);
 
   Event<>& onClose = root.Get<Island>()->onClose;

@@ -31,10 +31,11 @@ std::vector<HeroAct> Acts() {
                   .poses = {{0, {.stretch = 0.16f}}, {0.2f, tucked}, {kSomersaultSeconds, spread}},
                   .faces = {{0, Happy, Laugh}},
                   .events = {{0, "Joy"}}});
-  acts.push_back({.name = "Bracing",
-                  .loop = true,
-                  .poses = {{0, {.stretch = 0.08f, .lookUp = -1, .frontArm = 115, .backArm = 115, .tail = 25, .hat = 0.2f}}},
-                  .faces = {{0, Open, Laugh}}});
+  acts.push_back(
+      {.name = "Bracing",
+       .loop = true,
+       .poses = {{0, {.stretch = 0.08f, .lookUp = -1, .frontArm = 115, .backArm = 115, .tail = 25, .hat = 0.2f}}},
+       .faces = {{0, Open, Laugh}}});
   acts.push_back({.name = "Squashed",
                   .length = 0.5f,
                   .poses = {{0.1f, {.stretch = -0.22f, .frontArm = 55, .backArm = 55, .ears = 20}}},

@@ -6,6 +6,7 @@
 #include "content/minigames/island_game.h"
 #include "content/minigames/trampoline/trampoline_acts.h"
 #include "content/ride/world_layout.h"
+#include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -130,11 +131,13 @@ Handle<TrampolineController> AddTrampoline(Object island) {
   AddCreases(object, game->_trampolineFixedJoint->object);
 
   const auto boings = object.Add<Sound>();
-  for (int note = 1; note <= 8; ++note) boings->clips.push_back(AudioClip::Find("trampoline/boing_" + std::to_string(note)));
+  for (int note = 1; note <= 8; ++note)
+    boings->clips.push_back(AudioClip::Find("trampoline/boing_" + std::to_string(note)));
   const auto stars = AddStars(object, 6);
   stars->spread = 170;
   game->onLanded.Add(stars, &ParticleSystem::Play);
   game->onJump.Add(AddSound(stars->object, "ui/swish"), &Sound::PlaySound);
+  game->onGrab.Add(AddSound(stars->object, "toy/squeak"), &Sound::PlaySound);
   return game;
 }
 
@@ -151,10 +154,13 @@ void AddTapArea(Object island, Handle<TrampolineController> game) {
 
 void AddFairground(Object island) {
   AddSprite(island, "trampoline/rainbow", {0, 1.6f}, IslandOrder::kBehind);
-  AddPieces(island, {{"kit/jungle", -2.4f, 0.6f}, {"kit/jungle", 0, 0.6f}, {"kit/jungle", 2.4f, 0.6f, -1}}, IslandOrder::kBehind);
+  AddPieces(island, {{"kit/jungle", -2.4f, 0.6f}, {"kit/jungle", 0, 0.6f}, {"kit/jungle", 2.4f, 0.6f, -1}},
+            IslandOrder::kBehind);
   AddPart(island, "trampoline/arch#bunting", IslandOrder::kThings).Add<IdleMotion>(Idle{.breath = 0.08f});
-  for (const char* pole : {"trampoline/arch#pole-left", "trampoline/arch#pole-right"}) AddPart(island, pole, IslandOrder::kThings);
-  Furnish(island, {{"kit/balloons", 4.5f, kGround, 1.2f}, {"kit/flowers", -4.45f, 0.6f}, {"kit/sheep", 4.35f, 0.55f, -0.8f}});
+  for (const char* pole : {"trampoline/arch#pole-left", "trampoline/arch#pole-right"})
+    AddPart(island, pole, IslandOrder::kThings);
+  Furnish(island,
+          {{"kit/balloons", 4.5f, kGround, 1.2f}, {"kit/flowers", -4, 0.55f}, {"kit/sheep", 4.35f, 0.55f, -0.8f}});
 }
 
 Object MakeTrampolineIsland() {
@@ -164,7 +170,7 @@ Object MakeTrampolineIsland() {
   game->_heroController = AddJumper(root);
   game->_heroController->_trampolineController = game;
   AddTapArea(root, game);
-  PlayTuneWhileOpen(root, "trampoline/tune");
+  AddIslandTune(root, "trampoline/tune");
   KeepBoatStillWhileOpen(root);
   root.Get<Island>()->onOpenComplete.Add(game, &TrampolineController::ShowIsland);
   root.Get<Island>()->onClose.Add(game, &TrampolineController::HideIsland);
