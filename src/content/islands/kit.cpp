@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/islands/make_island.h"
-#include "content/sky/lamps.h"
+#include "content/sky/night_looks.h"
 #include "content/sound/sounds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"

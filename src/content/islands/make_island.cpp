@@ -12,6 +12,7 @@
 #include "ride/islands/on_object_click.h"
 #include "ride/zones/on_boat_detected.h"
 #include "shell/camera/link_position_parallax.h"
+#include "content/sky/night_looks.h"
 #include "shell/camera/object_view.h"
 
 namespace boats {
@@ -112,6 +113,7 @@ Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center) {
 void AddIslandFoot(Object island, float left, float right, float scale) {
   const Object foot = AddSprite(island, "distance/foot", {(left + right) / 2, -0.3f}, Order::kReef + 1);
   foot.SetLocalScale(Vec2((right - left) / kFootWidth, 1 / scale));
+  DeepenAtNight(foot);
 }
 
 void AddIslandEdges(Object island, float left, float right) {

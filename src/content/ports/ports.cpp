@@ -5,7 +5,7 @@
 #include "content/ports/port_motion.h"
 #include "content/ports/port_table.h"
 #include "content/ride/world_layout.h"
-#include "content/sky/lamps.h"
+#include "content/sky/night_looks.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -56,7 +56,7 @@ Rect PaintedBox(Object rig) {
 }
 
 void AddShore(Object land, const PortDesign& port) {
-  AddSprite(land, "ports/reef", {0, 0}, Order::kReef + 1);
+  DeepenAtNight(AddSprite(land, "ports/reef", {0, 0}, Order::kReef + 1));
   AddDrawing(land, DrawingOf(port, "far"), {0, 0}, kFarOrder);
   for (const float x : {-kWingX, kWingX}) {
     AddDrawing(land, DrawingOf(port, "shore"), {x, 0}, kShoreOrder);

@@ -40,11 +40,12 @@ Object MakeFarCloud() {
   return cloud;
 }
 
-void AddNearClouds(Object sky) {
-  const auto row = AddParallaxLayer(sky, "NearClouds", {0.88f, 0.15f}).Add<PoolingSew>();
+Object AddNearClouds(Object sky) {
+  const auto row = AddParallaxLayer(sky, "NearClouds", {0.88f, 0.15f}).AddChild("Row").Add<PoolingSew>();
   row->_prefabs = {{"CloudBank", MakeCloudBank}};
   row->count = 5;
   row->interval = kBankWidth;
+  return row->object;
 }
 
 Handle<PoolingClouds> AddFarClouds(Object sky) {
@@ -74,8 +75,8 @@ void AddWisps(Object sky) {
 
 void AddClouds(Object parent, Handle<DayNightController> controller) {
   const Object sky = parent.AddChild("Clouds");
-  controller->_daylight->_clouds.push_back(sky.Add<Tint>());
-  AddNearClouds(sky);
+  controller->_daylight->_clouds = sky.Add<Tint>();
+  controller->_daylight->_lowClouds = AddNearClouds(sky);
   controller->_clouds = AddFarClouds(sky);
   AddWisps(sky);
 }

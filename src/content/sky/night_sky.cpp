@@ -22,7 +22,7 @@ namespace {
 using enum Property;
 
 constexpr Rect kStarField{{-12, 0.4f}, {12, 13}};
-constexpr Vec2 kStarCells{10, 7};
+constexpr Vec2 kStarCells{12, 8};
 constexpr float kBrightStarShare = 0.36f;
 constexpr float kTwinkleSeconds = 3.2f;
 constexpr float kFarBehind = 50;  // A finger reaches the sky only where nothing else stands.
@@ -98,7 +98,7 @@ Handle<Button> AnswerTaps(Object object, Vec2 size, Clip idle, Clip answer) {
 Object MakeConstellation(const Constellation& design) {
   const Object root = Object::Create("Constellation");
   const Object picture = AddAppearingFigure(root, ConstellationFade::kShouldDisappear, false, 0).AddChild("Picture");
-  picture.SetLocalPosition(Vec3(0, Random::Range(-0.3f, 0.4f), kFarBehind));
+  picture.SetLocalPosition(Vec3(0, Random::Range(-0.2f, 0.15f), kFarBehind));
   picture.SetLocalAngle(Random::Range(-10.f, 10.f));
   AddSprite(picture, design.drawing, {}, Order::kSun - 2);
   const auto line = picture.AddChild("Line").Add<LineRenderer>();
@@ -193,7 +193,7 @@ void AddStars(Object sky, Handle<DayNightController> controller) {
   stars->object.SetActive(false);
   controller->_stars = stars;
 
-  const auto control = stars->object.AddChild("Constellations", {0, 4.2f}).Add<ConstellationControl>();
+  const auto control = stars->object.AddChild("Constellations", {0, 4.7f}).Add<ConstellationControl>();
   for (const Constellation& design : kConstellations) {
     control->_constellations.push_back({"Constellation", [&design] { return MakeConstellation(design); }});
   }

@@ -59,6 +59,16 @@ void AddGate(Object parent, float x, DayConditions before, DayConditions beyond)
   gate->rightEnterCondition = before;
 }
 
+void AddAurora(Object zone, float length) {
+  constexpr float kSpacing = 13;
+  for (float x = kSpacing - length / 2; x < length / 2; x += kSpacing) {
+    const Object curtain = AddSprite(zone, "sky/aurora", {x, Random::Range(2.6f, 3.8f)}, Order::kSun - 3);
+    curtain.Add<IdleMotion>(Idle{.sway = 2, .breath = 0.1f, .period = 5});
+    ShowOnlyAtNight(curtain);
+  }
+  SetNightTint(zone, NightTint::None);
+}
+
 void AddZones(Object parent, Handle<DayNightController> controller) {
   const Object zones = parent.AddChild("SkyZones");
   AddGate(zones, kDayX, DayConditions::Morning, DayConditions::Day);
@@ -69,6 +79,7 @@ void AddZones(Object parent, Handle<DayNightController> controller) {
   const auto lights =
       AddTint(AddSkyArea(zones, "NorthernLights", kNorthernLights.x, kNorthernLights.y), Palettes::kNorthernLights);
   controller->onNightfall.Add(lights, &ChangeSkyFade::Renew);
+  AddAurora(lights->object, kNorthernLights.y - kNorthernLights.x);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kCloudGlow = 0.3f;
 constexpr float kNightCloudAlpha = 0.4f;
+constexpr float kNightCloudDrop = 1.9f;
 
 }  // namespace
 
@@ -22,12 +23,13 @@ void Daylight::FadeTo(Light light, float duration) {
 void Daylight::Show(Light light) {
   _light = light;
   Night::amount = light.night;
+  _lowClouds.SetLocalPosition(Vec2(0, -kNightCloudDrop * light.night));
   for (const auto& water : _waters) water->morningAmount = light.morning;
 }
 
 void Daylight::OnLateFrame() {
   const Color lit = Lerp(Color::White(), SkyFade::instance->Shown().tocolorBot, kCloudGlow);
-  for (const auto& clouds : _clouds) clouds->color = lit.WithAlpha(Lerp(1.f, kNightCloudAlpha, _light.night));
+  _clouds->color = lit.WithAlpha(Lerp(1.f, kNightCloudAlpha, _light.night));
 }
 
 void NightColor::OnCreate() {

@@ -20,7 +20,8 @@ class Daylight : public Component {
   };
 
   std::vector<Handle<WaterRenderer>> _waters;
-  std::vector<Handle<Tint>> _clouds;  // They catch the horizon's colour, and thin out at night.
+  Handle<Tint> _clouds;  // They catch the horizon's colour, and thin out at night.
+  Object _lowClouds;     // Sinks at night, to clear the view of the constellations.
 
   void FadeTo(Light light, float duration);
 

@@ -1,4 +1,4 @@
-#include "content/sky/lamps.h"
+#include "content/sky/night_looks.h"
 
 #include "content/menus/menu_props.h"
 #include "engine/render/rig.h"
@@ -61,6 +61,11 @@ void AddLamps(Object piece, std::string_view picture, int order) {
     }
     AddLight(piece, "sky/lamp", lamp.place, order).SetLocalScale(lamp.radius / kDrawnRadius);
   }
+}
+
+void DeepenAtNight(Object shape) {
+  shape.Get<SpriteRenderer>()->night = NightTint::None;
+  shape.Add<NightColor>(Color::White(), Color{0.85f, 0.4f, 0.6f});
 }
 
 void AddNightMode(Object port) {
