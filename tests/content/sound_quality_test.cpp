@@ -105,7 +105,7 @@ TEST(SoundQuality, AWholeRoadNeverNearsFullScaleAndLeavesNothingSounding) {
   AwaitPhoto(player);
   const Samples road = Audio::TakeMix();
   EXPECT_LT(Peak(road), -0.5f);
-  EXPECT_NEAR(Rms(road), -22, 6);
+  EXPECT_NEAR(Rms(road), -24, 5);
 
   // The map is silent but for the playlist.
   player.JumpTo(ConstantsBoat::mapScene);

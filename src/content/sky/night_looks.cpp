@@ -64,8 +64,7 @@ void AddLamps(Object piece, std::string_view picture, int order) {
 }
 
 void DeepenAtNight(Object shape) {
-  shape.Get<SpriteRenderer>()->night = NightTint::None;
-  shape.Add<NightColor>(Color::White(), Color{0.85f, 0.4f, 0.6f});
+  shape.Add<NightColor>(Color::White(), Color{0.8f, 0.5f, 0.55f});
 }
 
 void AddNightMode(Object port) {

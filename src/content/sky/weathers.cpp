@@ -154,7 +154,7 @@ void TrimStardust(Object root, Handle<OnBoatDetected> surroundings) {
   chimes->_deathSoundClips = {AudioClip::Find("sky/patter")};
 }
 
-const Fall kRaindrops{{"weather/raindrop"}, 26, 8, {0.3f, 0.46f}};
+const Fall kRaindrops{{"weather/raindrop"}, 38, 8, {0.3f, 0.46f}};
 const Fall kFlakes{{"kit/snowflake", "weather/snowball", "weather/snowball"}, 8, 1.6f, {0.16f, 0.44f}, 0.25f};
 const Fall kPetals{{"weather/blossom", "weather/petal", "weather/petal"}, 4, 1.5f, {0.28f, 0.5f}, 0.5f};
 const Fall kStars{{"kit/star", "sky/star", "sky/star"}, 3, 1.5f, {0.22f, 0.44f}, 0.3f};
@@ -201,9 +201,9 @@ const Forecast kForecasts[] = {
     {kSnow, kForenoon, {PortNorway}},
     {kSnow, kNoon, {PortNorway, PortWizard}},
     {kBlossom, kNoon, {PortDino, PortPirate, PortSeaport}},
-    {kRain, kAfternoon, {PortPirate, PortSeaport}},
+    {kRain, kAfternoon, {PortDino, PortPirate, PortSeaport}},
     {kSnow, kAfternoon, {PortNorway}},
-    {kBlossom, kAfternoon, {PortDino, PortWizard}},
+    {kBlossom, kAfternoon, {PortWizard}},
     {kNightSnow, kLateNight, {PortNorway, PortSeaport}},
     {kStardust, kLateNight, {PortDino, PortPirate, PortWizard}},
 };

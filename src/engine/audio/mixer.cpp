@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kMaxVoices = 32;
 constexpr int kMaxVoicesPerClip = 4;
+constexpr float kMasterGain = 0.6f;  // Room for a horn, a splash and a cheer at once, without the limiter pumping.
 constexpr float kQuietestGain = 0.001f;
 constexpr float kLowestPitch = 0.01f;
 
@@ -55,6 +56,7 @@ std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, std::vector<ALCint> attrib
     return nullptr;
   }
   alcMakeContextCurrent(context);
+  alListenerf(AL_GAIN, kMasterGain);
   return std::make_unique<Mixer>(device, context);
 }
 

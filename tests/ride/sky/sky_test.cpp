@@ -11,6 +11,7 @@
 #include "ride/sky/sky_fade.h"
 #include "ride/sky/weather.h"
 #include "support/open_sea.h"
+#include "ride/port_data.h"
 #include "support/ride_steps.h"
 
 namespace boats {
@@ -116,10 +117,11 @@ TEST(RoadSky, AReturnFromTheGarageFindsTheSkyOfThatPlaceAndTheNightEndsWithItsSc
 TEST(RoadSky, OnlyTheFinishPortHasItsLampsLit) {
   Player player;
   StartRide(player);
-  for (const Object port : RootObjects()) {
-    if (!port.Name().starts_with("Port")) continue;
-    EXPECT_EQ(port.Part("night").Get<SpriteRenderer>()->color.a, port.Name().ends_with("_finish")) << port.Name();
-  }
+  const auto lampsOf = [](int port, const char* role) {
+    return FindObject(ToString(PortNameEnum(port)) + role).Part("night").Get<SpriteRenderer>()->color.a;
+  };
+  EXPECT_EQ(lampsOf(PortData::currentStartPortIndex, "_start"), 0);
+  EXPECT_EQ(lampsOf(PortData::currentFinishPortIndex, "_finish"), 1);
 }
 
 TEST(Weather, ComesOnAboutHalfOfTheRoadsFromItsPortsAndOnNoOthers) {
