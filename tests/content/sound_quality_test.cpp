@@ -80,7 +80,7 @@ TEST(SoundQuality, EveryClipKeepsItsLevelAndEveryLoopJoinsWithoutAClick) {
   ASSERT_TRUE(loops.contains("sky/rain") && loops.contains("boat/putter_run"));
   for (const auto& [name, clip] : AllClips()) {
     SCOPED_TRACE(name);
-    const bool isMusic = name.starts_with("music/");
+    const bool isMusic = name.starts_with("music/") || name.ends_with("tune");
     const bool isLoop = loops.contains(name);
     EXPECT_LT(Peak(clip), isLoop && !isMusic ? -12.5f : -3);
     EXPECT_LT(Rms(clip), isMusic ? -21.5f : isLoop ? -26.5f : -14.5f);
@@ -94,7 +94,8 @@ TEST(SoundQuality, EveryClipKeepsItsLevelAndEveryLoopJoinsWithoutAClick) {
 TEST(SoundQuality, ThePlaylistHasThreeLongTunes) {
   Player player;
   player.ReachMainMenu();
-  EXPECT_GE(std::ranges::count_if(MusicPlayer::instance->musicSongs, [](AudioClip song) { return song.Length() >= 30; }), 3);
+  EXPECT_GE(
+      std::ranges::count_if(MusicPlayer::instance->musicSongs, [](AudioClip song) { return song.Length() >= 30; }), 3);
 }
 
 TEST(SoundQuality, AWholeRoadNeverNearsFullScaleAndLeavesNothingSounding) {

@@ -3,6 +3,7 @@
 #include "common/constants_boat.h"
 #include "common/layers.h"
 #include "content/ride/world_layout.h"
+#include "content/sky/night_looks.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/rig.h"
@@ -12,7 +13,6 @@
 #include "ride/islands/on_object_click.h"
 #include "ride/zones/on_boat_detected.h"
 #include "shell/camera/link_position_parallax.h"
-#include "content/sky/night_looks.h"
 #include "shell/camera/object_view.h"
 
 namespace boats {

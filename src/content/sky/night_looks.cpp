@@ -63,9 +63,7 @@ void AddLamps(Object piece, std::string_view picture, int order) {
   }
 }
 
-void DeepenAtNight(Object shape) {
-  shape.Add<NightColor>(Color::White(), Color{0.8f, 0.5f, 0.55f});
-}
+void DeepenAtNight(Object shape) { shape.Add<NightColor>(Color::White(), Color{0.8f, 0.5f, 0.55f}); }
 
 void AddNightMode(Object port) {
   NightMode::RecolorSprites lamps{.color = Color::White()};

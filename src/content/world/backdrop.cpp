@@ -2,13 +2,13 @@
 
 #include "content/islands/kit.h"
 #include "content/ride/world_layout.h"
+#include "content/sky/night_looks.h"
 #include "content/world/layers.h"
 #include "engine/render/rig.h"
 #include "ride/islands/spawners.h"
 #include "ride/scenery/idle_motion.h"
 #include "ride/sky/daylight.h"
 #include "shell/camera/object_view.h"
-#include "content/sky/night_looks.h"
 #include "shell/camera/random_generation.h"
 
 namespace boats {
@@ -96,9 +96,13 @@ void AddFarLand(Object parent, Material colour) {
 
 void AddReef(Object parent) {
   const Object reef = AddParallaxLayer(parent, "Reef", {kReefFollow, 0});
-  const auto ridges = Cutouts({"distance/reef-a", "distance/reef-b", "distance/reef-c"}, Order::kReef, {0.9f, 1.1f}, DeepenAtNight);
+  const auto ridges =
+      Cutouts({"distance/reef-a", "distance/reef-b", "distance/reef-c"}, Order::kReef, {0.9f, 1.1f}, DeepenAtNight);
   AddRow(reef, kReefFollow, -6.2f, {10, 11.5f}, ridges)->_verticalOffsetMinMax = 0.3f;
-  const auto swim = [](Object shoal) { shoal.Add<IdleMotion>(Idle{.sway = 3, .bob = 0.15f, .period = 4}); DeepenAtNight(shoal); };
+  const auto swim = [](Object shoal) {
+    shoal.Add<IdleMotion>(Idle{.sway = 3, .bob = 0.15f, .period = 4});
+    DeepenAtNight(shoal);
+  };
   AddRow(reef, kReefFollow, -3.6f, {14, 26}, Cutouts({"distance/shoal"}, Order::kReef, {0.7f, 1}, swim))
       ->_verticalOffsetMinMax = 0.6f;
 

@@ -1,17 +1,18 @@
+#include "content/sky/sky.h"
+
 #include <gtest/gtest.h>
 
 #include "content/sky/palettes.h"
-#include "content/sky/sky.h"
 #include "content/sky/weathers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "ride/boat_data.h"
+#include "ride/port_data.h"
 #include "ride/road/boats_manager.h"
 #include "ride/sky/day_night_controller.h"
 #include "ride/sky/sky_fade.h"
 #include "ride/sky/weather.h"
 #include "support/open_sea.h"
-#include "ride/port_data.h"
 #include "support/ride_steps.h"
 
 namespace boats {
@@ -60,11 +61,16 @@ TEST_F(Sky, PassesFromMorningIntoNightAndBack) {
     float x;
     DayConditions condition;
     SkyColorGradientPalete colors;
-  } kPlaces[] = {{150, Morning, Palettes::kMorning}, {300, Day, Palettes::kDay},
-                 {600, Day, Palettes::kSunset},      {700, Night, Palettes::kNight},
-                 {800, Night, Palettes::kNorthernLights}, {900, Night, Palettes::kNight},
-                 {600, Day, Palettes::kSunset},      {660, Night, Palettes::kNight},
-                 {300, Day, Palettes::kDay},         {150, Morning, Palettes::kMorning}};
+  } kPlaces[] = {{150, Morning, Palettes::kMorning},
+                 {300, Day, Palettes::kDay},
+                 {600, Day, Palettes::kSunset},
+                 {700, Night, Palettes::kNight},
+                 {800, Night, Palettes::kNorthernLights},
+                 {900, Night, Palettes::kNight},
+                 {600, Day, Palettes::kSunset},
+                 {660, Night, Palettes::kNight},
+                 {300, Day, Palettes::kDay},
+                 {150, Morning, Palettes::kMorning}};
   for (const auto& place : kPlaces) {
     SCOPED_TRACE(place.x);
     GlideTo(place.x);
@@ -72,7 +78,8 @@ TEST_F(Sky, PassesFromMorningIntoNightAndBack) {
     EXPECT_EQ(Now(), place.condition);
     EXPECT_TRUE(SkyIs(place.colors));
     EXPECT_EQ(Night::amount, isNight);
-    for (const char* picture : {"sky/moon#face", "sky/star-dot", "sky/star"}) EXPECT_EQ(Shows(picture), isNight) << picture;
+    for (const char* picture : {"sky/moon#face", "sky/star-dot", "sky/star"})
+      EXPECT_EQ(Shows(picture), isNight) << picture;
     EXPECT_EQ(bool(FindObject("FireFlies(Clone)")), isNight);
   }
 }
