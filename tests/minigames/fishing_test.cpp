@@ -39,6 +39,7 @@ class FishingTest : public testing::Test {
     EXPECT_TRUE(Hero::instance->object.ActiveInHierarchy());
     EXPECT_NEAR(TheBoat()->object.Right().x, 1, 0.1f);
     EXPECT_TRUE(DropToBoat::Instance->canDropInOrDropOut);
+    EXPECT_FALSE(TheBoat()->rigid->freezeX);
     EXPECT_TRUE(BoatFloat::instance->Enabled());
   }
 
@@ -66,12 +67,13 @@ TEST_P(FishingHeroTest, TheGaragesHeroLandsATappedFishInTheBoat) {
   AwaitAboard(fish);
   EXPECT_THAT(angler.Get<Animator>()->StateName(), testing::StartsWith("Fun"));
 
-  LeaveIsland(player);
-  ExpectTheRideIsBack();
-  EXPECT_FALSE(angler.ActiveInHierarchy());
   player.Tap(fish);
   player.Wait(0.2f);
   EXPECT_FALSE(DropToBoat::Instance->GetDropped()) << "the catch is thrown out like any cargo";
+
+  LeaveIsland(player);
+  ExpectTheRideIsBack();
+  EXPECT_FALSE(angler.ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, FishingHeroTest, testing::ValuesIn(AllHeroes().begin(), AllHeroes().end()),
@@ -80,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, FishingHeroTest, testing::ValuesIn(AllHeroes().
 TEST_F(FishingTest, ADraggedHookCatchesAndLeavesTheBoatAtItsBerth) {
   Open();
   const float berth = BoatPosition().x;
+  TheBoat()->rigid->velocity.x = 10;  // As a current would.
   const Object fish = AwaitSwimmer(player, false);
   player.Press(TheHook());
   player.MoveTo(fish, 0.3f);

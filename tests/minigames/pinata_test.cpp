@@ -49,6 +49,7 @@ TEST_F(PinataTest, ToysAndSuperHitsComeOnTheirCountsWhichOutlastAClosing) {
   for (int hit = 1; hit <= 54; ++hit) {
     const int before = toys;
     Hit();
+    EXPECT_LT(pinata->object.Position().y, island->object.Part("PinataRope").Position().y - 0.5f);
     if (toys > before) toyHits.push_back(hit);
     if (pinata->_animator->IsIn("SuperHit")) superHits.push_back(hit);
     if (hit == 1 || hit == 12) {
@@ -64,13 +65,13 @@ TEST_F(PinataTest, ToysAndSuperHitsComeOnTheirCountsWhichOutlastAClosing) {
 }
 
 TEST_F(PinataTest, HitsPushRightAndLeftInTurnAndTooQuickATapIsLost) {
-  const auto body = pinata->object.Get<Rigidbody>();
+  const float rest = pinata->object.Position().x;
   player.Tap("PinataTarget");
   player.Tap("PinataTarget");
   player.Wait(0.2f);
-  EXPECT_GT(body->velocity.x, 0.5f);
+  EXPECT_GT(pinata->object.Position().x, rest + 0.2f);
   Hit();
-  EXPECT_LT(body->velocity.x, -0.5f);
+  EXPECT_LT(pinata->object.Position().x, rest - 0.2f);
 }
 
 TEST_F(PinataTest, AToyFallsOnTheLawnAndIsCarriedOrTappedAboard) {
@@ -94,7 +95,7 @@ TEST_F(PinataTest, ClosingInMidSwingKeepsPinataAndToysOnTheIsland) {
   const Object toy = island->objects.Child(0);
   LeaveIsland(player);
   player.Wait(2);
-  EXPECT_LT(Distance(Vec2(pinata->object.LocalPosition()), rest), 0.2f);
+  EXPECT_LT(Distance(Vec2(pinata->object.LocalPosition()), rest), 0.3f);
   EXPECT_NEAR(toy.LocalPosition().y, 1.3f, 0.5f);
   EXPECT_LT(toy.Get<SortingGroup>()->sortingOrder, ConstantsBoat::onSceneOrder);
 
@@ -102,7 +103,7 @@ TEST_F(PinataTest, ClosingInMidSwingKeepsPinataAndToysOnTheIsland) {
   player.Wait(1);
   VisitIsland(player, "IslandPinata");
   player.Wait(3);
-  EXPECT_LT(Distance(Vec2(pinata->object.LocalPosition()), rest), 0.2f);
+  EXPECT_LT(Distance(Vec2(pinata->object.LocalPosition()), rest), 0.3f);
   EXPECT_NEAR(toy.LocalPosition().y, 1.3f, 0.5f);
   TapAboard(player, toy.Get<ObjectDrag>());
 }

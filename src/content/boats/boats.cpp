@@ -43,10 +43,8 @@ std::vector<Vec2> OutlineOf(Hull hull) {
           kRidge};
 }
 
-// It lies behind the cargo, so that a finger finds the cargo first.
 Handle<Collider> AddMast(Object boat, Rect area) {
-  const Object mast = boat.AddChild("Mast");
-  mast.SetLocalPosition(Vec3(area.Center(), 1));
+  const Object mast = boat.AddChild("Mast", area.Center());
   mast.SetLayer(Layers::kTouchable);
   mast.Add<DragRelay>();
   return AddBoxTrigger(mast, area.Size());

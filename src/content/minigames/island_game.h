@@ -5,7 +5,8 @@
 // What island games have in common.
 namespace boats {
 
-// A finger that plays the game is also on the sea or the sky, where it would push the boat off its berth.
+// The boat only rises and falls at its berth. A current nearby would carry it off, and so would a finger that plays
+// the game, since that is also on the sea or the sky.
 void KeepBoatStillWhileOpen(Object island);
 
 }  // namespace boats

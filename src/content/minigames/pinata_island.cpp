@@ -25,7 +25,7 @@ namespace {
 
 const IslandShape kShape{.height = 7, .camera = {-1.9f, 3.3f}, .zoom = 6};
 constexpr Vec2 kTreeFoot{3, 0.85f};
-constexpr float kRopeLength = 1.7f;
+constexpr float kRopeLength = 1.55f;
 constexpr int kPinataOrder = IslandOrder::kFront - 2;
 constexpr int kEffectsOrder = 2;
 
@@ -125,25 +125,24 @@ void AddEffects(Handle<PinataController> pinata) {
   pinata->_sound->clip = AudioClip::Find("pinata/burst");
 }
 
-// A body on a springy rope from that place.
+// The llama, on a springy rope from that place.
 Handle<PinataMount> Hang(Object island, Vec2 bough) {
   const Vec2 loop = ArtPoint("pinata/llama", "loop");
   const Object object = island.AddChild("Pinata", bough - Vec2(0, kRopeLength) - loop);
   const auto body = object.Add<Rigidbody>();
-  body->centerOfMass = Vec2(loop.x, 0);
-  body->inertia = 0.8f;
-  body->linearDrag = 0.9f;
-  body->angularDrag = 5;
+  body->freezeRotation = true;
+  body->linearDrag = 0.6f;
 
-  const auto spring = object.Add<SpringJoint>();
+  // It pulls towards the place of rest, so that no run of hits can send the pinata over the bough.
+  const auto spring = object.Add<TargetJoint>();
   spring->anchor = loop;
-  spring->connectedAnchor = bough;
-  spring->distance = kRopeLength;
-  spring->frequency = 1.6f;
-  spring->dampingRatio = 0.15f;
+  spring->frequency = 1.15f;
+  spring->dampingRatio = 0.05f;
 
   const auto mount = object.Add<PinataMount>();
   mount->_spring = spring;
+  mount->_figure = object.AddChild("Figure", loop);
+  MakeRig(mount->_figure, "pinata/llama", kPinataOrder).SetLocalPosition(-loop);
   mount->_rope = island.AddChild("PinataRope", bough).Add<LineRenderer>();
   mount->_rope->SetWidth(0.1f);
   mount->_rope->SetColor(Color::Hex(0xFFF0C2));
@@ -155,11 +154,10 @@ void AddPinata(Object root, Vec2 bough) {
   const auto mount = Hang(root, bough);
   const Object object = mount->object;
   SetNightTint(object, NightTint::Actor);
-  MakeRig(object, "pinata/llama", kPinataOrder);
   AddSprite(object, "pinata/bat", {-2.5f, -1.6f}, kEffectsOrder).SetActive(false);
 
   const auto pinata = object.Add<PinataController>();
-  pinata->_touchForce = 100;
+  pinata->_touchForce = 170;
   pinata->_timeBetweenClicks = 0.15f;
   pinata->_animator = object.Add<Animator>(PinataStates());
   AddEffects(pinata);

@@ -12,8 +12,6 @@ constexpr float kHullBottom = -0.4f;
 constexpr float kHeadroom = 1.3f;
 // Food at the hero's mouth must not count as over the cargo.
 constexpr float kClearOfHero = 1.85f;
-// Nearer than the boat, so that a finger on both takes the top item.
-constexpr float kHolderDepth = -0.1f;
 constexpr int kSparkOrder = 60;
 
 // The hull, and the air over the deck before the hero.
@@ -46,8 +44,8 @@ Handle<DropToBoat> AddCargo(Object boat, Vec2 holderPoint, Vec2 heroFeet) {
 
   const auto cargo = zone.Add<DropToBoat>();
   cargo->boat = boat.Get<Rigidbody>();
+  // Level with the hull, so that a finger on both takes the smaller one, whichever way the boat faces.
   cargo->_dropTransform = boat.AddChild("Cargo", holderPoint);
-  SetLocalPositionZ(cargo->_dropTransform, kHolderDepth);
   cargo->OnDropIn.Add(AddSound(zone, "toy/land"), &Sound::PlaySound);
   cargo->OnDropIn.Add(AddLandingSparks(boat, holderPoint), &ParticleSystem::Play);
   return cargo;

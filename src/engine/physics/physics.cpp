@@ -36,6 +36,7 @@ void ShowBodies(float share) {
 }  // namespace
 
 std::vector<Hit> PickAll(Vec2 point, LayerMask mask) {
+  constexpr float kDepthGrain = 1e-3f;  // Mirroring leaves rounding errors in z.
   std::vector<Hit> hits;
   PhysicsWorld::Get().colliders.ForEach([&](Collider& collider) {
     if (!(mask & MaskOf(collider.object.Layer())) || !collider.OverlapPoint(point)) return;
@@ -44,7 +45,7 @@ std::vector<Hit> PickAll(Vec2 point, LayerMask mask) {
   });
   std::ranges::stable_sort(hits, {}, [](const Hit& hit) {
     const Rect bounds = hit.collider->Bounds();
-    return std::pair(hit.object.Position().z, bounds.Width() * bounds.Height());
+    return std::pair(std::round(hit.object.Position().z / kDepthGrain), bounds.Width() * bounds.Height());
   });
   return hits;
 }

@@ -11,7 +11,12 @@ void PinataMount::OnCreate() {
   Hold();
 }
 
-void PinataMount::OnLateFrame() { _rope->points = {_rope->object.Position2D(), object.ToWorld(_spring->anchor)}; }
+void PinataMount::OnLateFrame() {
+  constexpr float kDegreesPerUnit = 32;
+  const Vec2 bough = _rope->object.Position2D();
+  _rope->points = {bough, _figure.Position2D()};
+  _figure.SetLocalAngle(kDegreesPerUnit * (_figure.Position().x - bough.x));
+}
 
 void PinataMount::Release() {
   _body->SetKinematic(false);
@@ -23,7 +28,6 @@ void PinataMount::Hold() {
   _body->SetKinematic(true);
   _body->Stop();
   object.SetLocalPosition(_restPosition);
-  object.SetLocalAngle(0);
 }
 
 }  // namespace boats

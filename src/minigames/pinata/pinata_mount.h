@@ -15,6 +15,7 @@ class PinataMount : public Component {
  public:
   Handle<Joint> _spring;
   Handle<LineRenderer> _rope;  // Its object stands at the bough.
+  Object _figure;              // Stands where the rope is tied, and leans with it.
 
   void OnCreate() override;
   void OnLateFrame() override;
