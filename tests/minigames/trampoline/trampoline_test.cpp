@@ -124,7 +124,7 @@ TEST_F(TrampolineGame, ClosingInTheMiddleOfPlayLeavesNoJointOn) {
   }
 }
 
-TEST_F(TrampolineGame, GoingHomeInTheMiddleOfPlayGivesTheRideItsHeroBack) {
+TEST_F(TrampolineGame, DestroyedInTheMiddleOfPlayItGivesTheRideItsHeroBack) {
   const Object rideHero = Hero::instance->object;
   game->object.Parent().DestroyNow();
   EXPECT_TRUE(rideHero.ActiveSelf());

@@ -27,14 +27,19 @@ constexpr std::string_view kGantry = "crane/gantry";
 constexpr Vec2 kPile{1.25f, kGround + 0.05f};
 constexpr Vec2 kBerth{7, 0};
 constexpr float kShipBow = 10.4f;
+constexpr float kFarScale = 0.8f;  // Keeps the giraffe's horns in the ride's view.
 constexpr Vec2 kCarriage{4.4f, 6.62f};
 constexpr Vec2 kHookStart{kCarriage.x, 3.5f};
 
+void ReachToBow(Handle<BoxCollider> area, float left) {
+  area->size.x = kShipBow - left;
+  area->offset.x = (kShipBow + left) / 2 - area->object.LocalPosition().x;
+}
+
 // The ship belongs to the island: a tap on it opens the game, and nothing is scattered onto it.
 void TakeInTheShip(Object island) {
-  const auto area = island.Get<BoxCollider>();
-  area->size.x = kShipBow - kShape.left;
-  area->offset.x = (kShipBow + kShape.left) / 2;
+  ReachToBow(island.Get<BoxCollider>(), kShape.left);
+  ReachToBow(island.Part("BoatZone").Get<BoxCollider>(), kShape.left / kFarScale - 0.5f);
   island.Get<GetIslandInfo>()->_endPoint.Translate({kShipBow - kShape.right, 0});
   const auto water = island.Add<OpenWaterAhead>();
   island.Get<Island>()->onOpen.Add(water, &OpenWaterAhead::Clear);
@@ -121,6 +126,7 @@ void AddDestroyers(Object island) {
 
 Object MakeCraneIsland() {
   const Object root = MakeIsland("Crane", "crane/quay", kShape);
+  root.Get<Island>()->_farScale = kFarScale;
   TakeInTheShip(root);
   const auto gantry = AddGantry(root);
   const auto hook = AddHookAndCarriage(root);
