@@ -6,6 +6,7 @@
 #include "content/heroes/heroes.h"
 #include "content/islands/plain_islands.h"
 #include "content/minigames/crane/crane_island.h"
+#include "content/life/life.h"
 #include "content/minigames/fishing/catches.h"
 #include "content/minigames/fishing/fishing_island.h"
 #include "content/minigames/pinata_island.h"
@@ -33,6 +34,7 @@ void RegisterTemplates() {
   AddAll("toys", AllToys());
   AddAll("toys", RubberToys());
   AddAll("fans", SeaFriends());
+  AddAll("life", LifeTemplates());
   AddAll("ports", PortTemplates());
   AddAll("islands", PlainIslands());
   AddAll("islands", {CraneIsland(), TrampolineIsland()});

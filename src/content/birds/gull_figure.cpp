@@ -26,8 +26,22 @@ Clip WingBeat(float seconds, float pitch, float legAngle) {
                      {"tail", Angle, Sine(8, seconds)}}};
 }
 
+StateMachine GullStates() {
+  StateMachine machine;
+  machine.State("Flight", GullFlight());
+  machine.State("Landing", GullLanding());
+  machine.State("Idle", GullPerched());
+  for (const std::string state : {"Flight", "Landing", "Idle"}) machine.GoFromAny(state).If("state" + state);
+  return machine;
+}
+
+}  // namespace
+
+Clip GullFlight() { return WingBeat(0.57f, -14, -55); }
+Clip GullLanding() { return WingBeat(0.22f, 14, 25); }
+
 // It calls as it arrives, looks about and blinks.
-Clip Perched() {
+Clip GullPerched() {
   constexpr float kSeconds = 3.2f, kCall = 0.5f, kBlink = 1.9f;
   return {.length = kSeconds,
           .loop = true,
@@ -39,17 +53,6 @@ Clip Perched() {
                      {"eyes-open", Active, OffBetween(kBlink, kBlink + 0.12f)},
                      {"eyes-closed", Active, OnBetween(kBlink, kBlink + 0.12f)}}};
 }
-
-StateMachine GullStates() {
-  StateMachine machine;
-  machine.State("Flight", WingBeat(0.57f, -14, -55));
-  machine.State("Landing", WingBeat(0.22f, 14, 25));
-  machine.State("Idle", Perched());
-  for (const std::string state : {"Flight", "Landing", "Idle"}) machine.GoFromAny(state).If("state" + state);
-  return machine;
-}
-
-}  // namespace
 
 Object MakeGullFigure(Object parent, int order) {
   const Object gull = MakeRig(parent, "birds/gull", order);

@@ -3,6 +3,7 @@
 #include "content/islands/plain_islands.h"
 #include "content/islands/scenery_islands.h"
 #include "content/minigames/crane/crane_island.h"
+#include "content/life/lively_islands.h"
 #include "content/minigames/fishing/fishing_island.h"
 #include "content/minigames/pinata_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
@@ -33,6 +34,8 @@ std::vector<Fixture> Fixtures() {
       {PinataIsland(), kAllPorts, 200},
       {CraneIsland(), kAllPorts, 400},
       {TrampolineIsland(), kAllPorts, 560},
+      {BandIsland(), kAllPorts, 480},
+      {TreatIsland(), kAllPorts, 600},
   };
   for (const PortNameEnum port : kAllPorts) {
     for (const float fromX : {280.f, 680.f}) fixtures.push_back({BigIslandOf(port), {port}, fromX});

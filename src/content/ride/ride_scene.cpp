@@ -1,5 +1,6 @@
 #include "content/ride/ride_scene.h"
 
+#include "content/life/life.h"
 #include "content/parents/parents.h"
 #include "content/ride/road.h"
 #include "content/ride/road_overlays.h"
@@ -19,6 +20,7 @@ void BuildRideScene() {
   const Sea sea = MakeSea();
   AddRoad(sea.ceiling);
   AddScenery();
+  AddLife();
   AddStartButton();
   AddPhotograph();
 }

@@ -2,6 +2,7 @@
 
 #include "content/boats/cheering_frog.h"
 #include "content/islands/scenery_islands.h"
+#include "content/life/gulls.h"
 #include "content/ride/world_layout.h"
 #include "content/ride/zones.h"
 #include "content/toys/sea_friends.h"
@@ -34,8 +35,8 @@ std::vector<Template> Afloat(std::vector<Template> kinds) {
 // or neighbours touch.
 std::vector<Row> WaterRows() {
   return {
-      {Afloat(FloatingToys()), 18}, {Afloat(Foods()), 8},          {Afloat(SinkingToys()), 10},
-      {Afloat(RubberToys()), 4},    {Afloat({CheeringFrog()}), 3}, {SeaFriends(), 6},
+      {Afloat(FloatingToys()), 18},  {Afloat(Foods()), 8}, {Afloat(SinkingToys()), 10}, {Afloat(RubberToys()), 4},
+      {Afloat({CheeringFrog()}), 3}, {SeaFriends(), 6},    {{BellBuoy()}, 6},
   };
 }
 

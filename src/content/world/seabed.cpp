@@ -5,6 +5,7 @@
 #include "common/constants_boat.h"
 #include "common/u_random.h"
 #include "content/islands/kit.h"
+#include "content/life/sand_spray.h"
 #include "content/ride/world_layout.h"
 #include "content/world/road_scatter.h"
 #include "engine/physics/collider.h"
@@ -95,6 +96,7 @@ void AddFloorCollider(Object piece, const Profile& profile) {
   }
   piece.SetTag(ConstantsBoat::sandTag);
   AddPolygon(piece, outline)->friction = 0.1f;
+  AddSandSpray(piece);
 }
 
 // Tall things stand behind a diving boat and the sunken toys, which they would hide.

@@ -33,10 +33,10 @@ void GenerationObjects::Generate() {
 }
 
 void GenerationObjects::OnFrame() {
-  // A finger sends a thing to its own home, so one that has left was taken, however short the touch.
-  if (!_offered || (!_offered->touching && _offered->object.Parent() == pullingParent)) return;
+  if (_offered && _offered->touching && _offered->object.Parent() == pullingParent) _offered->object.SetParent(object);
+  // A touch that was over within a frame has taken it too.
+  if (pullingParent.ChildCount() > 0) return;
   _hop.Kill();
-  _offered->object.SetParent(object);
   Generate();
 }
 
