@@ -2,8 +2,8 @@
 
 #include "content/islands/plain_islands.h"
 #include "content/islands/scenery_islands.h"
-#include "content/minigames/crane/crane_island.h"
 #include "content/life/lively_islands.h"
+#include "content/minigames/crane/crane_island.h"
 #include "content/minigames/fishing/fishing_island.h"
 #include "content/minigames/pinata_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
