@@ -24,7 +24,7 @@ const std::vector<GarageDesign>& AllGarages() {
       {.name = GaragePirate, .art = "outdoor/pirates",
        .skyTop = Color::Hex(0xFF9E8A), .skyBottom = Color::Hex(0xFFF0B8), .voice = "boat/horn_shanty",
        .haze = Color::Hex(0xF2BFA6),
-       .farLand = {{"distance/palms", -12, kFar, 1.3f}, {"distance/hills", -18, kFar}, {"distance/peaks", 12, kFar},
+       .farLand = {{"distance/palms", -13.2f, kFar, 0.95f}, {"distance/hills", -18, kFar}, {"distance/peaks", 12, kFar},
                    {"distance/palms", 17, kFar, -1.1f}},
        .behind = {{"kit/palm", -7.9f, 0.7f, -1.25f}},
        .props = {{"kit/chest", 5.45f, 0.5f, 0.75f}},

@@ -37,7 +37,7 @@ void AddGarages(Handle<SwipeScroll> carousel, const Harbour& harbour) {
 
 // Two buoys on a rope.
 Object AddChannelMark(Object parent, float x, Handle<Water> water) {
-  constexpr float kHalfSpan = 1.3f;
+  constexpr float kHalfSpan = 1.1f;
   const Object mark = parent.AddChild("ChannelMark", {x, 0});
   mark.Add<WaveRider>()->water = water;
   const auto rope = mark.AddChild("Rope").Add<LineRenderer>();
@@ -57,7 +57,7 @@ Object AddChannelMark(Object parent, float x, Handle<Water> water) {
 // The buoys that mark the way to a garage show beside the garage before it, and have to leave with that one when
 // their own is switched off.
 void AddChannelMarks(Handle<SwipeScroll> carousel, Handle<Water> water) {
-  constexpr float kBesideNeighbour = 12.2f - SwipeScroll::_offsetBlockSet;
+  constexpr float kBesideNeighbour = 12.45f - SwipeScroll::_offsetBlockSet;
   Object before = carousel->garages.back().garagePrefab->object;
   for (const GarageItem& item : carousel->garages) {
     const auto switcher = carousel->object.Add<ParentSwitcher>();

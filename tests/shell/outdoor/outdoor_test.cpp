@@ -10,6 +10,8 @@
 #include "ride/boat/boat_view.h"
 #include "ride/boat_data.h"
 #include "ride/cargo/drop_to_boat.h"
+#include "shell/behaviours/animator_tools.h"
+#include "shell/outdoor/curved_line_width_manager.h"
 #include "shell/outdoor/garage_menu_object.h"
 #include "shell/outdoor/gull_outdoor.h"
 #include "shell/outdoor/out_door_boats.h"
@@ -86,6 +88,40 @@ TEST(GarageCarousel, ArrowsBreatheWhenTheChildWaitsUntilTheRowIsDragged) {
   player.Drag(Spot::OnScreen({0.5f, 0.2f}), Spot::OnScreen({0.3f, 0.2f}));
   EXPECT_FALSE(player.WaitUntil(breathes, 4.5f));
   EXPECT_TRUE(player.WaitUntil(breathes, 2));
+}
+
+TEST(GarageCarousel, TheBuoysSlideAwayWithTheGarageBesideThem) {
+  Player player;
+  GoOutdoors(player);
+  AwaitGarage(player);
+  for (const char* arrow : {"PreviousButton", "PreviousButton", "NextButton", "NextButton", "PreviousButton"}) {
+    const auto ropes = FindComponents<CurvedLineWidthManager>();
+    const auto rope = std::ranges::find_if(ropes, [](const auto& each) { return Spot(each).IsOnScreen(); });
+    ASSERT_NE(rope, ropes.end());
+    const Object garage = CentreGarage().garagePrefab->object;
+    const auto gap = [&] { return (*rope)->object.Position().x - garage.Position().x; };
+    const float before = gap();
+    player.Tap(arrow);
+    player.Wait(3);
+    EXPECT_NEAR(gap(), before, 0.01f);
+  }
+}
+
+TEST(PirateGarage, AnswersATouchAndKeepsItsCrewDancing) {
+  Player player;
+  GoOutdoors(player);
+  AwaitGarage(player);
+  TurnTo(player, GarageNameEnum::GaragePirate);
+  const Object face = CentreGarage().garagePrefab->object.Part("front");
+  player.Tap(face);
+  player.Wait(0.2f);
+  EXPECT_TRUE(face.Part("eyes-closed").ActiveSelf());
+  EXPECT_TRUE(face.Root().Get<AudioSource>()->IsPlaying());
+
+  player.Wait(15);
+  EXPECT_TRUE(player.WaitUntil([] {
+    return std::ranges::any_of(TurnAnimation::instance->_animator, [](auto dancer) { return dancer->IsIn("Dance"); });
+  }));
 }
 
 TEST(BoatRow, NeverEndsAndComesToRestOnABoat) {
