@@ -4,6 +4,7 @@
 #include "content/outdoor/boat_row.h"
 #include "content/outdoor/garage_recipe.h"
 #include "content/outdoor/harbour.h"
+#include "content/parents/parents.h"
 #include "content/sound/sounds.h"
 #include "content/widgets/widgets.h"
 #include "engine/ui/layout_group.h"
@@ -106,6 +107,8 @@ void BuildOutDoorScene() {
   AddArrows(ui.buttons, carousel);
   const auto home = AddHomeButton(ui.buttons);
   home->onClick.Add(home->object.Add<SwitchScene>(), &SwitchScene::LoadSceneTaponHome, ConstantsBoat::mainMenuScene);
+  AddRatePopup(ui, RateType::OutDoor);
+  AddRateStar(ui, Anchor::kTopRight, {-170, -170}, 260);
 }
 
 }  // namespace boats

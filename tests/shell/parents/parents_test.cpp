@@ -9,6 +9,7 @@
 #include "shell/parents/banner_loader.h"
 #include "shell/parents/internet_checker.h"
 #include "shell/parents/mail.h"
+#include "support/outdoor_steps.h"
 #include "support/parent_steps.h"
 #include "support/ride_steps.h"
 
@@ -155,6 +156,14 @@ TEST_F(Parents, TheFirstMenusStarLeadsThroughTheGateToTheStoreOnce) {
               !FindObject("RateStar").Child(0).ActiveSelf());
   EXPECT_EQ(FindObject("Logo").LocalScale().x, 1);
   EXPECT_EQ(UserPreferences::Instance()->RateShowCount(), 0);
+}
+
+TEST_F(Parents, TheStarAlsoAsksOutdoors) {
+  Start();
+  Tap("PlayButton");
+  AwaitGarage(*player);
+  Tap("RateStar");
+  EXPECT_TRUE(Shows("RatePopup"));
 }
 
 TEST_F(Parents, NotLikingTheGameEndsTheAskingAndOffersALetterBehindTheGate) {
