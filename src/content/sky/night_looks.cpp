@@ -41,6 +41,7 @@ constexpr Lamp kLamps[] = {
     {"kit/tent", {0, 2.72f}, 0.13f},
     {"kit/street-lamp", {0.66f, 1.92f}, 0.18f},
     {"kit/buoy", {0, 1.51f}, 0.18f},
+    {"fishing/shack", {0.62f, 1.04f}, 0.28f},
 };
 
 Object AddLight(Object piece, std::string_view picture, Vec2 place, int order) {
