@@ -8,6 +8,9 @@ namespace boats::Layers {
 
 inline constexpr int kDefault = 0;
 inline constexpr int kTouchable = 1;
+inline constexpr int kHelicopter = 4;
+inline constexpr int kPenguin = 5;
+inline constexpr int kBoatyard = 6;
 // Toys and foods, in the sea and on the deck.
 inline constexpr int kLoose = 10;
 inline constexpr int kInBoat = 11;

@@ -9,6 +9,9 @@
 #include "content/minigames/crane/crane_island.h"
 #include "content/minigames/fishing/catches.h"
 #include "content/minigames/fishing/fishing_island.h"
+#include "content/minigames/construction/construction_island.h"
+#include "content/minigames/helicopter_island.h"
+#include "content/minigames/penguin_island.h"
 #include "content/minigames/pinata_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
 #include "content/ports/ports.h"
@@ -42,6 +45,7 @@ void RegisterTemplates() {
   AddAll("islands", {FishingIsland(), PinataIsland()});
   AddAll("catches", Catches());
   AddAll("catches", Junk());
+  AddAll("islands", {ConstructionIsland(), HelicopterIsland(), PenguinIsland()});
   AddAll("zones", ZoneTemplates());
 }
 

@@ -136,8 +136,11 @@ std::vector<Template> HeroTemplates() {
 }
 
 Object MakeHeroFigure(GarageNameEnum garage, Object parent, int order, std::shared_ptr<const StateMachine> states) {
+  return MakeFigure(DesignOf(garage), parent, order, std::move(states));
+}
+
+Object MakeFigure(const HeroDesign& design, Object parent, int order, std::shared_ptr<const StateMachine> states) {
   const BuildScope scope;
-  const HeroDesign& design = DesignOf(garage);
   const Object root = Object::Create(std::string(design.name) + "Figure");
   AddFigure(root, root, design, order, states ? states : HeroStates());
   if (parent) root.SetParentKeepingLocal(parent);

@@ -27,5 +27,7 @@ std::vector<Template> HeroTemplates();
 Object MakeHeroFigure(GarageNameEnum garage, Object parent = {}, int order = 0,
                       std::shared_ptr<const StateMachine> states = {});
 Template HeroFigureTemplate(GarageNameEnum garage);
+// The same for someone else who is drawn on the heroes' rig.
+Object MakeFigure(const HeroDesign& design, Object parent, int order, std::shared_ptr<const StateMachine> states);
 
 }  // namespace boats

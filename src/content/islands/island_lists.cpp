@@ -5,6 +5,9 @@
 #include "content/life/lively_islands.h"
 #include "content/minigames/crane/crane_island.h"
 #include "content/minigames/fishing/fishing_island.h"
+#include "content/minigames/construction/construction_island.h"
+#include "content/minigames/helicopter_island.h"
+#include "content/minigames/penguin_island.h"
 #include "content/minigames/pinata_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
 #include "content/world/port_set.h"
@@ -36,6 +39,9 @@ std::vector<Fixture> Fixtures() {
       {TrampolineIsland(), kAllPorts, 560},
       {BandIsland(), kAllPorts, 480},
       {TreatIsland(), kAllPorts, 600},
+      {ConstructionIsland(), kAllPorts, 400},
+      {PenguinIsland(), kAllPorts, 480},
+      {HelicopterIsland(), kAllPorts, 560},
   };
   for (const PortNameEnum port : kAllPorts) {
     for (const float fromX : {280.f, 680.f}) fixtures.push_back({BigIslandOf(port), {port}, fromX});

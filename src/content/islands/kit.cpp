@@ -94,6 +94,9 @@ constexpr Habit kHabits[] = {
     {"kit/parasol", kTree, Shake, "toy/boing"},
     {"kit/street-lamp", kStill, Shake, "jingle/ding"},
     {"kit/balloons", kPlant, Shake, "toy/squeak", kHearts},
+    {"construction/toolbox", kStill, Hop, "construction/hammer"},
+    {"helicopter/tower", kStill, Squash, "boat/beeps"},
+    {"helicopter/air-balloon", {.sway = 2, .bob = 0.3f, .period = 5}},
     {"kit/buoy", kAfloat, Shake, "jingle/ding"},
 
     {"fishing/shack", kStill, Squash, "island/doorbell", kBubbles},

@@ -105,6 +105,13 @@ void EnableWhileOpen(Object island, Handle<Component> component) {
   island.Get<Island>()->onClose.Add(component, &Component::SetEnabled, false);
 }
 
+void BringForwardWhileOpen(Object island, Object part, int order) {
+  const auto group = part.Add<SortingGroup>();
+  group->sortingOrder = IslandOrder::kFront;
+  island.Get<Island>()->onOpenComplete.Add(group, [group, order] { group->sortingOrder = order; });
+  island.Get<Island>()->onClose.Add(group, [group] { group->sortingOrder = IslandOrder::kFront; });
+}
+
 Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center) {
   object.SetLayer(Layers::kTouchable);
   return AddBoxTrigger(object, size, center);

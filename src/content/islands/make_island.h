@@ -42,6 +42,8 @@ Object MakeIsland(std::string name, std::string_view picture, const IslandShape&
 // Off until the island is open and at full size, and off again as it closes.
 void ShowWhileOpen(Object island, Object part);
 void EnableWhileOpen(Object island, Handle<Component> component);
+// Draws the part as one: among the island's things, but at `order` while the island is open.
+void BringForwardWhileOpen(Object island, Object part, int order);
 
 // A box that takes touches and stops nothing.
 Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center);
