@@ -174,7 +174,8 @@ void AddScenery(Object island) {
 
   const Object sky = island.AddChild("HighUp");
   AddSprite(sky, "helicopter/rainbow", {-2.5f, 17.5f}, IslandOrder::kBehind).Add<IdleMotion>(Idle{.bob = 0.15f});
-  AddPieces(sky, {{"helicopter/air-balloon", 5.6f, 11}, {"helicopter/air-balloon", -7, 8.5f, 0.7f}}, IslandOrder::kBehind);
+  AddPieces(sky, {{"helicopter/air-balloon", 5.6f, 11}, {"helicopter/air-balloon", -7, 8.5f, 0.7f}},
+            IslandOrder::kBehind);
   ShowWhileOpen(island, sky);
 }
 

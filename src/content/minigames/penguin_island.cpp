@@ -26,8 +26,9 @@ struct Place {
 constexpr IslandShape kShape{.camera = {-1, 2.2f}, .zoom = 6.3f};
 constexpr Vec2 kIceberg{-0.4f, kGround + 0.1f};
 constexpr Vec2 kFloe{6.15f, 0};
-constexpr Place kPlaces[] = {{{-1.65f, 2.88f}, "earmuffs"}, {{0.8f, 4.38f}, "hat"},  {{3.15f, 2.58f}},
-                             {{-3.7f, 0.7f}},               {{0.8f, 0.68f}, "scarf"}, {{kFloe.x, 0.42f}, "bow-tie"}};
+constexpr Place kPlaces[] = {
+    {{-1.65f, 2.88f}, "earmuffs"}, {{0.8f, 4.38f}, "hat"},       {{3.15f, 2.58f}}, {{-3.7f, 0.7f}},
+    {{0.8f, 0.68f}, "scarf"},      {{kFloe.x, 0.42f}, "bow-tie"}};
 constexpr float kHalfHeight = 0.96f;  // From a penguin's feet to its origin.
 constexpr Vec2 kCatchArea{0.8f, 1};
 constexpr float kBeforeTheScenery = -2;  // So that a finger finds the penguin first.

@@ -57,21 +57,11 @@ void ConstuctorManager::MoveDepartment(bool next, PartType part) {
 
 void ConstuctorManager::CheckOffSet(PartType part) {
   switch (part) {
-    case PartType::Body:
-      _offSet = _bodyPosition;
-      break;
-    case PartType::Mast:
-      _offSet = _mastPosition;
-      break;
-    case PartType::Upgrades:
-      _offSet = _upgradesPosition;
-      break;
-    case PartType::Propellers:
-      _offSet = _propellersPosition;
-      break;
-    case PartType::None:
-      _offSet = _initOffSetOfConveer;
-      break;
+    case PartType::Body: _offSet = _bodyPosition; break;
+    case PartType::Mast: _offSet = _mastPosition; break;
+    case PartType::Upgrades: _offSet = _upgradesPosition; break;
+    case PartType::Propellers: _offSet = _propellersPosition; break;
+    case PartType::None: _offSet = _initOffSetOfConveer; break;
   }
 }
 
@@ -141,7 +131,7 @@ void ConstuctorManager::OnOpenReseter() {
   Tweens::Kill(this);
   _myTween.Kill();
   if (const auto mover = std::exchange(_boatMove, nullptr)) mover->DestroyNow();
-  isOnBoat = _goToRight = _cancelAllActions = canJumpToBoat = jumping = false;
+  isOnBoat = _goToRight = _cancelAllActions = canJumpToBoat = jumping = isPosToUpgrade = false;
   canDragHero = resetHard = true;
   EndMove();
   SetLaunched(false);

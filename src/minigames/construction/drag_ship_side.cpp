@@ -4,7 +4,6 @@
 #include "engine/tween/tweens.h"
 #include "minigames/construction/constuctor_manager.h"
 #include "shell/sound/sound.h"
-#include "shell/touch/touch_target_dispatcher.h"
 
 namespace boats {
 namespace {
@@ -21,8 +20,7 @@ constexpr float kIslandResetSeconds = 0.1f;
 
 }  // namespace
 
-void DragShipSide::OnEnable() { TouchTargetDispatcher::Register(this, kPriority); }
-void DragShipSide::OnDisable() { TouchTargetDispatcher::Unregister(this); }
+DragShipSide::DragShipSide() : TouchHandler(kPriority) {}
 
 void DragShipSide::OnFirstFrame() {
   _manager = ConstuctorManager::instance;
@@ -99,14 +97,11 @@ bool DragShipSide::LacksBody() const {
 
 Object DragShipSide::Socket() const {
   switch (partType) {
-    case PartType::Mast:
-      return _manager->constructMastPosition;
+    case PartType::Mast: return _manager->constructMastPosition;
     case PartType::Propellers:
       return partName == PartName::AllPropellerMain ? _manager->propellerBigPosition : _manager->propellerPosition;
-    case PartType::Upgrades:
-      return _manager->upgrades;
-    default:
-      return _manager->object;
+    case PartType::Upgrades: return _manager->upgrades;
+    default: return _manager->object;
   }
 }
 
@@ -163,7 +158,7 @@ void DragShipSide::ResetPart() {
 
 void DragShipSide::IslandReset() {
   if (!_parentInit) return;
-  _touchBegan = _isPosition = false;
+  _touchBegan = _isPosition = isPosToUpgrade = false;
   Tweens::Kill(object);
   PutOnConveyor(kIslandResetSeconds);
 }

@@ -2,15 +2,17 @@
 
 #include "common/prelude.h"
 #include "minigames/construction/part_type.h"
-#include "shell/touch/touch_target.h"
+#include "minigames/touch_handler.h"
 
 namespace boats {
 
 class ConstuctorManager;
 
 // A part on the conveyor, which is tapped or dragged onto the boat and can be pulled off again.
-class DragShipSide : public Component, public ITouchTarget {
+class DragShipSide : public TouchHandler {
  public:
+  DragShipSide();
+
   // Flies there and is fitted, unless its place is taken.
   void MoveToPosition(Vec3 endPosition, bool next);
   // Back onto the conveyor at once: unless it is in the building zone, and whatever it is doing.
@@ -25,8 +27,6 @@ class DragShipSide : public Component, public ITouchTarget {
   void TouchCanceled(Vec2 position, int fingerId) override { TouchEnded(position, fingerId); }
   void TouchClick(Vec2 position, int fingerId) override;
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnFirstFrame() override;
   void OnPause(bool paused) override;
   void OnTriggerEnter(Handle<Collider> other) override { NoteContact(other, true); }

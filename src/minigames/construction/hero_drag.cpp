@@ -6,7 +6,7 @@
 #include "minigames/construction/constuctor_manager.h"
 #include "minigames/crane/speech_bubble.h"
 #include "minigames/lean.h"
-#include "shell/touch/touch_target_dispatcher.h"
+#include "shell/sound/sound.h"
 
 namespace boats {
 namespace {
@@ -20,8 +20,7 @@ constexpr const char* kHeld = "IsHeld";
 
 }  // namespace
 
-void HeroDrag::OnEnable() { TouchTargetDispatcher::Register(this, kPriority); }
-void HeroDrag::OnDisable() { TouchTargetDispatcher::Unregister(this); }
+HeroDrag::HeroDrag() : OneFingerHandler(kPriority) {}
 
 void HeroDrag::OnFirstFrame() {
   AddJoint2D();
@@ -38,18 +37,18 @@ void HeroDrag::AddJoint2D() {
 }
 
 void HeroDrag::OnPause(bool paused) {
-  if (!paused) TouchEnded({}, _touchId);
+  if (!paused) EndTouch();
 }
 
 void HeroDrag::NoteContact(Handle<Collider> other, bool touching) {
   if (other->object.HasTag(ConstantsBoat::shipSideTag)) isPosition = touching;
 }
 
-bool HeroDrag::TouchBegan(Vec2 position, int fingerId) {
-  if (_touchBegan || _manager->_cancelAllActions) return false;
+bool HeroDrag::FingerLanded(Vec2 position) {
+  if (_manager->_cancelAllActions) return false;
   Tweens::Kill(object);
-  _manager->isAction = _touchBegan = true;
-  _touchId = fingerId;
+  _manager->isAction = true;
+  _manager->sound->PlayRandomSound();
   _offset = object.Position2D() - ScreenToWorld(position);
   rigid->SetKinematic(false);
   rigid->freezeRotation = true;
@@ -58,15 +57,14 @@ bool HeroDrag::TouchBegan(Vec2 position, int fingerId) {
   return true;
 }
 
-void HeroDrag::TouchMoved(Vec2 position, int fingerId) {
-  if (!_touchBegan || fingerId != _touchId || _manager->_cancelAllActions || !_manager->canDragHero) return;
+void HeroDrag::FingerMoved(Vec2 position) {
+  if (_manager->_cancelAllActions || !_manager->canDragHero) return;
   joint->target = ScreenToWorld(position) + _offset;
   _manager->speechBubble->FadeOutWithChildren(_speechBubbleFadeDuration);
   Lean().Apply(*rigid);
 }
 
-void HeroDrag::TouchEnded(Vec2, int fingerId) {
-  if (!_touchBegan || fingerId != _touchId) return;
+void HeroDrag::FingerLifted(Vec2) {
   LetGo();
   if (_manager->canJumpToBoat && isPosition) {
     JumpToBoat();
@@ -76,14 +74,13 @@ void HeroDrag::TouchEnded(Vec2, int fingerId) {
   _manager->isAction = false;
 }
 
-void HeroDrag::TouchClick(Vec2, int fingerId) {
-  if (_touchBegan && fingerId == _touchId) return;
+void HeroDrag::TouchClick(Vec2, int) {
+  if (IsTouchBegan() || _manager->_cancelAllActions) return;
   if (_manager->isAction || !_manager->canJumpToBoat) return _animator->SetTrigger("Greet");
   JumpToBoat();
 }
 
 void HeroDrag::LetGo() {
-  _touchBegan = false;
   joint->SetEnabled(false);
   rigid->freezeRotation = false;
   rigid->SetKinematic(true);
@@ -95,6 +92,8 @@ void HeroDrag::LetGo() {
 void HeroDrag::Stop() {
   Tweens::Kill(object);
   _heroJumpToBoatSequence.Kill();
+  ForgetFinger();
+  isPosition = false;  // His collider goes off with the island, and so hears of no exit.
   if (rigid) LetGo();
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/prelude.h"
 #include "engine/tween/tween.h"
-#include "shell/touch/touch_target.h"
+#include "minigames/touch_handler.h"
 
 namespace engine {
 class Animator;
@@ -16,24 +16,20 @@ namespace boats {
 class ConstuctorManager;
 
 // The boatyard's builder. Once a body stands on the spot, a tap or a drag sends him aboard.
-class HeroDrag : public Component, public ITouchTarget {
+class HeroDrag : public OneFingerHandler {
  public:
   static inline Handle<HeroDrag> instance;
+
+  HeroDrag();
 
   void AddJoint2D();
   // Ends a drag, a jump or the way home where it is.
   void Stop();
 
-  bool TouchBegan(Vec2 position, int fingerId) override;
-  void TouchMoved(Vec2 position, int fingerId) override;
-  void TouchEnded(Vec2 position, int fingerId) override;
-  void TouchCanceled(Vec2 position, int fingerId) override { TouchEnded(position, fingerId); }
   void TouchClick(Vec2 position, int fingerId) override;
 
   void OnCreate() override { instance = this; }
   void OnFirstFrame() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnPause(bool paused) override;
   void OnTriggerEnter(Handle<Collider> other) override { NoteContact(other, true); }
   void OnTriggerExit(Handle<Collider> other) override { NoteContact(other, false); }
@@ -47,6 +43,9 @@ class HeroDrag : public Component, public ITouchTarget {
   std::string _landTriggerStr = "Land";
 
  private:
+  bool FingerLanded(Vec2 position) override;
+  void FingerMoved(Vec2 position) override;
+  void FingerLifted(Vec2 position) override;
   void NoteContact(Handle<Collider> other, bool touching);
   void LetGo();
   void ReturnHome();
@@ -59,8 +58,6 @@ class HeroDrag : public Component, public ITouchTarget {
   Sequence _heroJumpToBoatSequence;
   Vec2 _offset{0};
   bool isPosition = false;  // In the building zone.
-  bool _touchBegan = false;
-  int _touchId = -1;
 };
 
 }  // namespace boats

@@ -12,7 +12,9 @@ namespace boats {
 // Follows the UI's pointer.
 class DragShipSail : public Component, public DragHandler {
  public:
-  void OnBeginDrag(const PointerEvent& event) override { _offset = object.Position2D() - ScreenToWorld(event.position); }
+  void OnBeginDrag(const PointerEvent& event) override {
+    _offset = object.Position2D() - ScreenToWorld(event.position);
+  }
   void OnDrag(const PointerEvent& event) override { object.SetPosition(ScreenToWorld(event.position) + _offset); }
 
  private:

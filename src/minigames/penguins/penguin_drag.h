@@ -7,7 +7,7 @@
 namespace engine {
 class Animator;
 class Renderer;
-}
+}  // namespace engine
 
 namespace boats {
 

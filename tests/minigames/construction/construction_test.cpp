@@ -87,6 +87,10 @@ TEST_F(Construction, TheConveyorGoesBackToWhatWasPulledOff) {
 }
 
 TEST_F(Construction, UpgradesStayWhereTheyTouchTheBoat) {
+  FitByTaps(player, {"hull-boat", "cabin", "screw", "flag", "balloons"});
+  LaunchBuiltBoat(player);
+  player.Wait(1);
+  Visit();  // They have forgotten that boat.
   FitByTaps(player, {"hull-boat", "cabin", "screw"});
   Drop("flag", {0, 3.5f});
   EXPECT_TRUE(IsOffered("flag"));

@@ -1,11 +1,11 @@
 #include "content/minigames/construction/construction_island.h"
 
 #include "common/layers.h"
-#include "content/minigames/construction/boat_parts.h"
 #include "content/heroes/hero_states.h"
 #include "content/heroes/heroes.h"
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
+#include "content/minigames/construction/boat_parts.h"
 #include "content/minigames/island_game.h"
 #include "content/minigames/wish_bubble.h"
 #include "content/ride/world_layout.h"
