@@ -1,5 +1,7 @@
 #include "content/islands/island_lists.h"
 
+#include <array>
+
 #include "content/islands/plain_islands.h"
 #include "content/islands/scenery_islands.h"
 #include "content/life/lively_islands.h"
@@ -28,21 +30,30 @@ struct Filler {
   Ports ports;
 };
 
+// The games of each port's roads, from the start to the finish. Every game is on the roads of three ports or more.
+constexpr std::array kGamesFromX = {120.f, 200.f, 400.f, 520.f, 800.f};
+constexpr struct {
+  PortNameEnum port;
+  std::array<Template (*)(), kGamesFromX.size()> islands;
+} kGames[] = {
+    {PortDino, {PinataIsland, TrampolineIsland, HelicopterIsland, ConstructionIsland, FishingIsland}},
+    {PortNorway, {PenguinIsland, FishingIsland, HelicopterIsland, CraneIsland, TrampolineIsland}},
+    {PortPirate, {FishingIsland, PinataIsland, ConstructionIsland, CraneIsland, PenguinIsland}},
+    {PortSeaport, {CraneIsland, ConstructionIsland, HelicopterIsland, TrampolineIsland, PinataIsland}},
+    {PortWizard, {TrampolineIsland, HelicopterIsland, PenguinIsland, FishingIsland, PinataIsland}},
+};
+
 // A road has 21 places, about 40 apart, from x 90 to 900. Each of these is on every road from its ports, on the first
 // free place beyond `fromX`; the earlier row wins. The big islands take three places each, from x 290 and from x 690.
 std::vector<Fixture> Fixtures() {
   std::vector<Fixture> fixtures = {
       {PlainIsland("IslandLighthouse"), kAllPorts},
-      {FishingIsland(), kAllPorts, 120},
-      {PinataIsland(), kAllPorts, 200},
-      {CraneIsland(), kAllPorts, 400},
-      {TrampolineIsland(), kAllPorts, 560},
       {BandIsland(), kAllPorts, 480},
       {TreatIsland(), kAllPorts, 600},
-      {ConstructionIsland(), kAllPorts, 400},
-      {PenguinIsland(), kAllPorts, 480},
-      {HelicopterIsland(), kAllPorts, 560},
   };
+  for (const auto& [port, islands] : kGames) {
+    for (std::size_t i = 0; i < islands.size(); ++i) fixtures.push_back({islands[i](), {port}, kGamesFromX[i]});
+  }
   for (const PortNameEnum port : kAllPorts) {
     for (const float fromX : {280.f, 680.f}) fixtures.push_back({BigIslandOf(port), {port}, fromX});
   }
