@@ -30,7 +30,8 @@ class UserPreferences : public Singleton<UserPreferences> {
   bool Save() { return prefs().Save(); }
 
   // Play.
-  int EarnedStickersAmout() { return prefs().Get("earnedStickers", 0); }
+  // It indexes the stickers, so a damaged file must not lead it astray.
+  int EarnedStickersAmout() { return std::clamp(prefs().Get("earnedStickers", 0), 0, ConstantsBoat::maxEarnedStickersAmount); }
   void SetEarnedStickersAmout(int value) { prefs().Set("earnedStickers", value); }
   int TrackCounter() { return prefs().Get("trackCounter", 0); }
   void SetTrackCounter(int value) { prefs().Set("trackCounter", value); }

@@ -7,6 +7,11 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+std::filesystem::path FileOf(std::string_view name) { return AssetsFolder() / "sound" / (std::string(name) + ".ogg"); }
+
+}  // namespace
 
 struct AudioClip::Data {
   std::string name;
@@ -19,7 +24,7 @@ AudioClip AudioClip::Find(std::string_view name) {
   static std::map<std::string, Data, std::less<>> known;
   auto entry = known.find(name);
   if (entry == known.end()) {
-    Data data{std::string(name), AssetsFolder() / "sound" / (std::string(name) + ".ogg")};
+    Data data{std::string(name), FileOf(name)};
     data.length = OggReader(data.path).Length();
     if (data.length <= 0) {
       Log::Error("No such sound: {}", name);
@@ -31,6 +36,8 @@ AudioClip AudioClip::Find(std::string_view name) {
   clip._data = &entry->second;
   return clip;
 }
+
+bool AudioClip::Exists(std::string_view name) { return std::filesystem::exists(FileOf(name)); }
 
 std::vector<AudioClip> AudioClip::FindAll(std::initializer_list<std::string_view> names) {
   std::vector<AudioClip> clips;

@@ -15,6 +15,7 @@ class AudioClip {
 
   // The clip baked from assets/sound/<name>, as in "ui/click". A missing one is a logged error and gives none.
   static AudioClip Find(std::string_view name);
+  static bool Exists(std::string_view name);
   static std::vector<AudioClip> FindAll(std::initializer_list<std::string_view> names);
 
   explicit operator bool() const { return _data != nullptr; }

@@ -22,7 +22,8 @@ Roster<ParticleSystem> systems;
 
 int AnyIndex(size_t count) { return count < 2 ? 0 : Random::Range(0, static_cast<int>(count)); }
 
-Vec2 PlaceIn(EmitterShape shape, Vec2 size) {
+Vec2 PlaceIn(EmitterShape shape, Vec2 size, const std::vector<Vec2>& points) {
+  if (shape == EmitterShape::Points) return points.empty() ? Vec2(0) : points[AnyIndex(points.size())];
   if (shape == EmitterShape::Point) return {0, 0};
   if (shape == EmitterShape::Circle) return Random::InsideUnitCircle() * size / 2.0f;
   return (Vec2{Random::Value(), Random::Value()} - 0.5f) * size;
@@ -159,7 +160,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
 void ParticleSystem::Spawn(Vec2 worldOffset) {
   if (ParticleCount() >= maxParticles) return;
   Particle particle;
-  particle.position = Rotated(PlaceIn(shape, shapeSize), shapeRotation);
+  particle.position = Rotated(PlaceIn(shape, shapeSize, shapePoints), shapeRotation);
   const float heading = direction + shapeRotation + Random::Range(-spread / 2, spread / 2);
   particle.velocity = Rotated({startSpeed.Draw(), 0}, heading);
   particle.lifetime = startLifetime.Draw();

@@ -28,6 +28,7 @@ enum class EmitterShape {
   Point,
   Box,     // Anywhere inside `shapeSize`.
   Circle,  // Anywhere inside the ellipse of `shapeSize`.
+  Points,  // At any one of `shapePoints`.
 };
 
 // Places and velocities are in the world, or in the system's own space when it is not `worldSpace`.
@@ -89,6 +90,7 @@ class ParticleSystem : public Renderer {
 
   EmitterShape shape = EmitterShape::Point;
   Vec2 shapeSize{1, 1};
+  std::vector<Vec2> shapePoints;
   float shapeRotation = 0;  // Turns the shape and `direction`.
   float direction = 90;     // Degrees from the object's x axis.
   float spread = 360;       // The whole fan round `direction`.

@@ -3,6 +3,8 @@
 #include "ride/boat/boat_drag.h"
 #include "ride/boat_data.h"
 #include "shell/scenes/scene_transition.h"
+#include "garage/sponge_trigger.h"
+#include "paint/colvane.h"
 
 namespace boats {
 namespace {
@@ -20,7 +22,10 @@ Texture CutOut(const Sprite& sprite) {
 
 }  // namespace
 
-void BoatView::OnFirstFrame() { SceneTransition::onBoatsLoaded.AddOnce(this, &BoatView::DestroyBoatPaint); }
+void BoatView::OnFirstFrame() {
+ SceneTransition::onBoatsLoaded.AddOnce(this, &BoatView::DestroyBoatPaint);
+ SceneTransition::OnSceneLoadStart.AddOnce(this, &BoatView::DestroyPaintTools);
+}
 
 void BoatView::OnDestroy() {
   mainTexture = {};
@@ -67,8 +72,14 @@ void BoatView::SaveOutlines(Handle<PolygonCollider> hull) {
   }
 }
 
+void BoatView::DestroyPaintTools() {
+  if (const auto painter = object.GetInChildren<paint::Colvane>(Include::Inactive)) painter->object.Destroy();
+  if (const auto trigger = object.GetInChildren<SpongeTrigger>(Include::Inactive)) trigger->Destroy();
+}
+
 void BoatView::DestroyBoatPaint() {
   if (BoatData::instance && BoatData::instance->currentBoatDrag) BoatData::instance->currentBoatDrag->SetEnabled(true);
+  DestroyPaintTools();
 }
 
 }  // namespace boats

@@ -32,6 +32,8 @@ class BoatView : public Component {
   void SetMainSprite();
   // False gives the boat the outline of its paint, for the garage; true gives its hull back.
   void SwitchCollider(bool value);
+  // Takes off what the garage has hung on the boat.
+  void DestroyPaintTools();
   void DestroyBoatPaint();
 
   void OnCreate() override { instance = this; }

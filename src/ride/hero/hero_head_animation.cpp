@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "ride/hero/hero.h"
+#include "garage/departments.h"
 
 namespace boats {
 
@@ -12,7 +13,9 @@ void HeroHeadAnimation::OnFirstFrame() {
 }
 
 void HeroHeadAnimation::Tickle() {
-  if (_hero && canPlayAnimation) _hero->PlayOnPaintAnim();
+  const auto garage = DepartmentsController::instance;
+  const bool isPainting = garage && garage->currentDepartmentIndex == DepartmentsController::kPainting;
+  if (_hero && isPainting && canPlayAnimation) _hero->PlayOnPaintAnim();
 }
 
 }  // namespace boats

@@ -13,6 +13,7 @@
 #include "ride/zones/on_boat_detected.h"
 #include "shell/camera/link_position_parallax.h"
 #include "shell/camera/random_generation_off_islands.h"
+#include "minigames/mini_game.h"
 
 namespace boats {
 namespace {
@@ -138,6 +139,10 @@ void IslandsGeneration::HandleIsland(Object island) {
   LinkToHorizon(island);
   if (const auto big = island.Get<BigIsland>()) {
     _isBigIsland = big->isBigIsland;
+  } else if (const auto game = island.Get<MiniGame>()) {
+    game->miniGameIcon = _sprayButton->object;
+    game->Handle();
+    _sprayButton->onClick.Add(game, &MiniGame::LoadMiniGame);
   } else if (const auto opening = island.Get<Island>()) {
     if (const auto zone = island.GetInChildren<OnBoatDetected>()) WireButtons(opening, zone);
     opening->onOpen.Add(this, [this] { _onOpen.Raise(); });

@@ -18,6 +18,7 @@
 #include "shell/camera/link_position_camera.h"
 #include "shell/camera/photograph.h"
 #include "shell/scenes/scene_transition.h"
+#include "garage/sticker_chest.h"
 
 namespace boats {
 namespace {
@@ -27,6 +28,7 @@ constexpr float kParkingSeconds = 5.5f;
 constexpr float kLevelTolerance = 3;
 constexpr float kLevellingSeconds = 2;
 constexpr float kLevelledParkingSeconds = 3;
+constexpr float kChestSeconds = 4;
 constexpr float kJumpPower = 3;
 constexpr float kJumpSeconds = 1;
 constexpr float kCameraSeconds = 2;
@@ -67,6 +69,7 @@ void Finish::EndRoad(Handle<BoatDrag> boat) {
   onFinish.Raise();
   SetBoatOnFinish(boat);
   Timeout(this, kParkingSeconds, [this, boat] { OnParked(boat); });
+  _chest->EnabeChest({this, &Finish::GetPhoto});
 }
 
 void Finish::SetBoatOnFinish(Handle<BoatDrag> boat) {
@@ -82,6 +85,7 @@ void Finish::SetBoatOnFinish(Handle<BoatDrag> boat) {
 }
 
 void Finish::MoveToFinishPoint(Handle<BoatDrag> boat) {
+  Timeout(this, kChestSeconds, [this] { _chest->canOpen = true; });
   const Vec2 from = boat->object.Position2D();
   const Vec2 to(_boatPosition.Position().x, boat->yPosition);
   const auto park = [this, boat, to](float seconds) {
@@ -116,7 +120,7 @@ void Finish::HeroJumpOut(Handle<BoatDrag> boat, const EventParams& parameters) {
     PlayHeroRandomAnimation();
   });
   FollowHeroAshore(boat);
-  CallLater("GetPhoto", kPoseSeconds, [this] { GetPhoto(); });
+  if (!_chest->IsEnabled()) CallLater("GetPhoto", kPoseSeconds, [this] { GetPhoto(); });
   UserPreferences::Instance()->TutorialSendEvent("tut_City_completefinal", parameters);
 }
 

@@ -6,6 +6,7 @@
 namespace boats {
 
 class BoatDrag;
+class StickerChest;
 
 // The trigger that ends the road: it parks the boat, lets the hero jump ashore, takes the photograph and reloads the
 // scene for the next road.
@@ -21,6 +22,7 @@ class Finish : public Component {
   // For the photograph the camera closes in to this size and looks this much higher.
   float _poseZoom = 5.6f;
   float _poseLift = 1.4f;
+  Handle<StickerChest> _chest;
   Event<> _onFinish;
   Event<> _onHeroJump;
 
