@@ -19,6 +19,8 @@
 #include "content/sky/weathers.h"
 #include "content/toys/sea_friends.h"
 #include "content/toys/toys.h"
+#include "content/garage/paint_effects.h"
+#include "content/islands/painting_island.h"
 
 namespace boats {
 namespace {
@@ -38,6 +40,8 @@ void RegisterTemplates() {
   AddAll("toys", RubberToys());
   AddAll("fans", SeaFriends());
   AddAll("life", LifeTemplates());
+  AddAll("Colvane", PaintParticles());
+  AddAll("islands", {PaintingIsland()});
   AddAll("ports", PortTemplates());
   AddAll("islands", PlainIslands());
   AddAll("islands", {CraneIsland(), TrampolineIsland()});

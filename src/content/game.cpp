@@ -10,6 +10,7 @@
 #include "content/start/start_scene.h"
 #include "shell/scenes/scene_transition.h"
 #include "shell/startup/app_setup.h"
+#include "content/garage/garage_scene.h"
 
 namespace boats {
 namespace {
@@ -22,6 +23,7 @@ std::vector<SceneRecipe> BuildList() {
       {ConstantsBoat::outDoorScene, BuildOutDoorScene},
       {ConstantsBoat::mapScene, BuildMapScene},
       {ConstantsBoat::boatScene, BuildRideScene},
+      {ConstantsBoat::garageScene, BuildGarageScene},
       {SceneTransition::transitionSceneName, BuildTransitionScene},
   };
 }

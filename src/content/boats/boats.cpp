@@ -20,6 +20,7 @@
 #include "ride/cargo/drop_to_boat.h"
 #include "ride/hero/hero.h"
 #include "shell/touch/drag_relay.h"
+#include "minigames/mini_game.h"
 
 namespace boats {
 namespace {
@@ -54,7 +55,18 @@ void AddView(Object boat, Object model, const BoatDesign& design) {
   boat.Add<BoatClick>();
   const auto view = boat.Add<BoatView>();
   view->spriteRenderer = model.Part("paint").Get<SpriteRenderer>();
+  view->paintingScenePosition.x -= Sprite::Find(design.art).Bounds().Center().x;
   view->_boatMast = AddMast(boat, design.mast);
+}
+
+// In the garage a mug of brushes takes the cargo's place.
+void AddPaintKit(Object boat, const BoatDesign& design) {
+  constexpr int kCargoOrder = -6;
+  constexpr Vec2 kSunk{0, -0.3f};
+  const Object mug = AddSprite(boat, "garage/brush-jar", ArtPoint(design.art, "cargo") + kSunk, kCargoOrder);
+  mug.SetLocalScale(0.8f);
+  mug.SetActive(false);
+  boat.Add<Headquarters>()->_headquarters = {mug};
 }
 
 void AddPlaces(Handle<BoatDrag> drag, const BoatDesign& design) {
@@ -143,6 +155,7 @@ Object MakeBoat(const BoatDesign& design) {
       boat, {.outline = OutlineOf(design.hull), .hasMotor = !design.motor.empty(), .isSubmarine = design.isSubmarine});
   AddView(boat, model, design);
   AddPlaces(drag, design);
+  AddPaintKit(boat, design);
   AddMovement(boat, animator, design);
   drag->drop->OnDropIn.Add(AddEngineSounds(boat, design), &BoatSounds::PlaySoundOnDrop);
   AddWaterSound(boat, animator);

@@ -7,10 +7,11 @@
 
 namespace boats {
 
-void AddMenuCamera(Vec2 leastView, Color background) {
+Object AddMenuCamera(Vec2 leastView, Color background) {
   const Object object = Object::Create("Main Camera");
   object.Add<Camera>()->backgroundColor = background;
   object.Add<CameraFit>()->leastView = leastView;
+  return object;
 }
 
 Clip Loop(float length, std::vector<Track> tracks) {

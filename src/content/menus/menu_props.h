@@ -8,7 +8,7 @@
 namespace boats {
 
 // A camera at the origin that shows at least `leastView` of the world.
-void AddMenuCamera(Vec2 leastView, Color background);
+Object AddMenuCamera(Vec2 leastView, Color background);
 
 Clip Loop(float length, std::vector<Track> tracks);
 // A squash and a spring back of the whole object, with a hop of that height and happy eyes.

@@ -14,6 +14,7 @@
 #include "ride/hero/hero.h"
 #include "ride/road/boats_garrage.h"
 #include "ride/road/finish.h"
+#include "content/garage/prize_chest.h"
 
 namespace boats {
 namespace {
@@ -23,6 +24,7 @@ constexpr float kWingX = 7.6f;  // The shore and the quay come once to each side
 constexpr float kHeroY = 0.9f + Hero::kOriginHeight;
 constexpr float kHeroWaitingX = -1.7f;
 constexpr float kHeroLandingX = -6.6f;
+constexpr Vec2 kChest{-4.2f, 0.9f};
 constexpr float kHeroTakeOffX = 5;
 constexpr float kBoatOutX = 7;
 constexpr float kBoatParkingX = -10.5f;
@@ -129,6 +131,7 @@ void AddFinish(Object land, Handle<Sound> call) {
   finish->_boatPosition = land.AddChild("BoatParking", {kBoatParkingX, 0});
   finish->_heroPosition = land.AddChild("HeroLanding", {kHeroLandingX, kHeroY});
   finish->_cameraPosition = land.AddChild("CameraPoint");
+  finish->_chest = AddPrizeChest(land, kChest);
   finish->_boatMoveCurve = {{0, 0}, {0.1f, 0.25f}, {0.5f, 0.8f}, {1, 1}};
   finish->_onFinish.Add(AddSound(line, "jingle/fanfare"), &Sound::PlaySound);
   finish->_onFinish.Add(AddConfetti(gate, {0, 1}, 0), &ParticleSystem::Play);

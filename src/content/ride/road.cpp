@@ -11,6 +11,7 @@
 #include "ride/road/boats_manager.h"
 #include "ride/road/game_progress.h"
 #include "shell/scenes/switch_scene.h"
+#include "content/garage/stickers.h"
 
 namespace boats {
 namespace {
@@ -46,6 +47,7 @@ void AddRoad(Object ceiling) {
   const auto scene = road.Add<BoatSceneController>();
   scene->bouyContainer = road.AddChild("LooseObjects");
   scene->topCollider = ceiling;
+  scene->_freeStickers = PrizeStickers();
   scene->_homeBtn = AddWayHome();
 
   road.Add<GameProgress>();

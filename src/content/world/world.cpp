@@ -16,6 +16,7 @@
 #include "ride/sea/water_wave.h"
 #include "shell/camera/link_position_camera.h"
 #include "shell/camera/random_generation_off_islands.h"
+#include "content/islands/painting_island.h"
 
 namespace boats {
 namespace {
@@ -53,6 +54,7 @@ void AddIslands(Object parent) {
   object.Add<IslandsPositionsAndSizes>();
   const auto islands = object.Add<IslandsGeneration>();
   islands->_prefabsLists = RegisterIslandLists();
+  islands->_paintingIslandPrefab = PaintingIsland();
   islands->_horizont = horizon->object;
   islands->_openButton = AddIslandButton("OpenIslandButton", ButtonPicture::Anchor);
   islands->_closeButton = AddIslandButton("CloseIslandButton", ButtonPicture::Race);

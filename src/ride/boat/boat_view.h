@@ -12,6 +12,8 @@ namespace boats {
 // A boat's look: where each scene places it, and the texture that the child paints.
 class BoatView : public Component {
  public:
+  static constexpr Vec2 kPaintingPlace{0, 2.5f};
+
   // The latest one created.
   static inline Handle<BoatView> instance;
   // What the boat shows and painting writes into, and its look at the first visit to the garage. Both go when any
@@ -22,7 +24,7 @@ class BoatView : public Component {
   Handle<SpriteRenderer> spriteRenderer;  // The paint layer; by default the renderer on this object.
   float garageAnchorX = 550;              // Its place in the outdoor carousel.
   float garageAnchorY = 0;
-  Vec2 paintingScenePosition{0, 2.5f};
+  Vec2 paintingScenePosition = kPaintingPlace;
   Vec3 boatScenePosition{0, -1, 0};
   float resetCameraYOffset = 0;
   Handle<Collider> _boatMast;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace boats {
+
+void BuildGarageScene();
+
+}  // namespace boats
