@@ -3,7 +3,9 @@
 #include "common/prelude.h"
 #include "content/boats/boats.h"
 #include "content/boats/cheering_frog.h"
+#include "content/garage/paint_effects.h"
 #include "content/heroes/heroes.h"
+#include "content/islands/painting_island.h"
 #include "content/islands/plain_islands.h"
 #include "content/life/life.h"
 #include "content/minigames/construction/construction_island.h"
@@ -19,8 +21,6 @@
 #include "content/sky/weathers.h"
 #include "content/toys/sea_friends.h"
 #include "content/toys/toys.h"
-#include "content/garage/paint_effects.h"
-#include "content/islands/painting_island.h"
 
 namespace boats {
 namespace {

@@ -4,13 +4,13 @@
 #include "common/ndebug.h"
 #include "common/settings.h"
 #include "content/catalogue.h"
+#include "content/garage/garage_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/outdoor/outdoor_scene.h"
 #include "content/ride/ride_scene.h"
 #include "content/start/start_scene.h"
 #include "shell/scenes/scene_transition.h"
 #include "shell/startup/app_setup.h"
-#include "content/garage/garage_scene.h"
 
 namespace boats {
 namespace {

@@ -17,7 +17,8 @@ constexpr int kPinFalls = 4;
 
 void StickerPlatform::OnFirstFrame() {
   if (_isFree) {
-    const int earned = std::min<int>(UserPreferences::Instance()->EarnedStickersAmout(), _extendedStickerPrefabs.size());
+    const int earned =
+        std::min<int>(UserPreferences::Instance()->EarnedStickersAmout(), _extendedStickerPrefabs.size());
     for (int i = earned - 1; i >= 0; --i) _stickersPrefabsQueue.push_back(_extendedStickerPrefabs[i]);
   } else {
     Shuffle(stickerPrefabs);

@@ -69,7 +69,8 @@ void UIGarage::FinishSwitch(int last) {
 }
 
 void UIGarage::EnableArrows(bool enabled) {
-  for (const Object arrow : {leftArrow, rightArrow}) arrow.GetInChildren<Button>(Include::Inactive)->interactable = enabled;
+  for (const Object arrow : {leftArrow, rightArrow})
+    arrow.GetInChildren<Button>(Include::Inactive)->interactable = enabled;
   _rightArrowAnimator->SetEnabled(enabled);
 }
 

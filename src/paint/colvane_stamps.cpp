@@ -43,24 +43,15 @@ void Colvane::DrawLine(Vec2 start, Vec2 end) {
 void Colvane::DrawStamp(int x, int y) {
   switch (_DrawMode) {
     case DrawMode::Pencil:
-    case DrawMode::Brush:
-      return DrawBrush(x, y);
-    case DrawMode::Spray:
-      return DrawSprayBrush(x, y);
-    case DrawMode::Scatter:
-      return DrawScatterBrush(x, y);
-    case DrawMode::ScatterPro:
-      return DrawScatterProBrush(x, y);
-    case DrawMode::Rail:
-      return DrawRailBrush(x, y);
-    case DrawMode::Sand:
-      return DrawSandBrush(x, y);
-    case DrawMode::Pattern:
-      return DrawPatternBrush(x, y);
-    case DrawMode::Rainbow:
-      return DrawRainbowBrush(x, y);
-    case DrawMode::Paster:
-      return;
+    case DrawMode::Brush: return DrawBrush(x, y);
+    case DrawMode::Spray: return DrawSprayBrush(x, y);
+    case DrawMode::Scatter: return DrawScatterBrush(x, y);
+    case DrawMode::ScatterPro: return DrawScatterProBrush(x, y);
+    case DrawMode::Rail: return DrawRailBrush(x, y);
+    case DrawMode::Sand: return DrawSandBrush(x, y);
+    case DrawMode::Pattern: return DrawPatternBrush(x, y);
+    case DrawMode::Rainbow: return DrawRainbowBrush(x, y);
+    case DrawMode::Paster: return;
   }
 }
 
@@ -144,7 +135,9 @@ void Colvane::DrawRailBrush(int x, int y) {
 void Colvane::DrawSandBrush(int x, int y) {
   DrawWipeBrush(x, y, [color = _PaintColor](const std::uint8_t* grain) {
     const float light = grain[0] / kNeutralSand;
-    const auto lit = [light](std::uint8_t channel) { return static_cast<std::uint8_t>(Clamp(light * channel, 0, 255)); };
+    const auto lit = [light](std::uint8_t channel) {
+      return static_cast<std::uint8_t>(Clamp(light * channel, 0, 255));
+    };
     return Color32{lit(color.r), lit(color.g), lit(color.b)};
   });
 }

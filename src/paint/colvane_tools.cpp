@@ -54,7 +54,8 @@ void Colvane::UseScatter(Texture tex, Colors colors, Template particlePrefab, Au
   }
 }
 
-void Colvane::UseScatterPro(const Brushes& brushes, Colors colors, float rotateValue, float scaleValue, Template particlePrefab, AudioClip audioClip) {
+void Colvane::UseScatterPro(const Brushes& brushes, Colors colors, float rotateValue, float scaleValue,
+                            Template particlePrefab, AudioClip audioClip) {
   m_NeedCustomColors = !std::holds_alternative<Color32>(colors);
   m_NeedMultBrushes = !std::holds_alternative<Texture>(brushes);
   m_RotateValue = rotateValue;
@@ -76,19 +77,22 @@ void Colvane::ReadMultBrushTex(const std::vector<Texture>& texes) {
   m_MultBrushPixels = std::vector<PixelsData>(texes.begin(), texes.end());
 }
 
-void Colvane::UseRail(const Wipe& wipe, int brushSize, std::optional<Color32> color, Template particlePrefab, AudioClip audioClip) {
+void Colvane::UseRail(const Wipe& wipe, int brushSize, std::optional<Color32> color, Template particlePrefab,
+                      AudioClip audioClip) {
   _PaintColor = color.value_or(_PaintColor);
   UseMode(DrawMode::Rail, particlePrefab, audioClip);
   UseWipe(wipe, brushSize);
 }
 
-void Colvane::UseSand(const Wipe& wipe, int brushSize, std::optional<Color32> color, Template particlePrefab, AudioClip audioClip) {
+void Colvane::UseSand(const Wipe& wipe, int brushSize, std::optional<Color32> color, Template particlePrefab,
+                      AudioClip audioClip) {
   _PaintColor = color.value_or(_PaintColor);
   UseMode(DrawMode::Sand, particlePrefab, audioClip);
   UseWipe(wipe, brushSize);
 }
 
-void Colvane::UsePattern(const Wipe& wipe, int brushSize, std::optional<Color32> color, Template particlePrefab, AudioClip audioClip) {
+void Colvane::UsePattern(const Wipe& wipe, int brushSize, std::optional<Color32> color, Template particlePrefab,
+                         AudioClip audioClip) {
   _PaintColor = color.value_or(_PaintColor);
   UseMode(DrawMode::Pattern, particlePrefab, audioClip);
   UseWipe(wipe, brushSize);

@@ -20,9 +20,9 @@ void SampleBilinear(const PixelsData& source, float x, float y, std::uint8_t* ou
   const int y0 = static_cast<int>(y), y1 = std::min(CeilToInt(y), source.Height - 1);
   const float fx = x - x0, fy = y - y0;
   for (int c = 0; c < kBytesPerPixel; ++c) {
-    out[c] = static_cast<std::uint8_t>((1 - fx) * fy * source.At(x0, y1)[c] + fx * fy * source.At(x1, y1)[c] +
-                                       (1 - fx) * (1 - fy) * source.At(x0, y0)[c] +
-                                       fx * (1 - fy) * source.At(x1, y0)[c]);
+    out[c] =
+        static_cast<std::uint8_t>((1 - fx) * fy * source.At(x0, y1)[c] + fx * fy * source.At(x1, y1)[c] +
+                                  (1 - fx) * (1 - fy) * source.At(x0, y0)[c] + fx * (1 - fy) * source.At(x1, y0)[c]);
   }
 }
 

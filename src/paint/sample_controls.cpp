@@ -13,26 +13,16 @@ constexpr float kChosenY = -0.8f;
 
 void SelectTool(Colvane& colvane, DrawMode mode, Texture brush, Colvane::SharedPixels pixels) {
   switch (mode) {
-    case DrawMode::Pencil:
-      return colvane.UsePencil(Colvane::kDefaultBrushSize);
-    case DrawMode::Brush:
-      return colvane.UseBrush(brush);
-    case DrawMode::Spray:
-      return colvane.UseSpray(brush);
-    case DrawMode::Scatter:
-      return colvane.UseScatter(brush);
-    case DrawMode::ScatterPro:
-      return;  // It has no usual settings.
-    case DrawMode::Rail:
-      return colvane.UseRail(pixels, kWipeRadius);
-    case DrawMode::Sand:
-      return colvane.UseSand(pixels, kWipeRadius);
-    case DrawMode::Pattern:
-      return colvane.UsePattern(pixels, kWipeRadius);
-    case DrawMode::Paster:
-      return colvane.UsePaster(brush, true);
-    case DrawMode::Rainbow:
-      return colvane.UseRainbow(brush);
+    case DrawMode::Pencil: return colvane.UsePencil(Colvane::kDefaultBrushSize);
+    case DrawMode::Brush: return colvane.UseBrush(brush);
+    case DrawMode::Spray: return colvane.UseSpray(brush);
+    case DrawMode::Scatter: return colvane.UseScatter(brush);
+    case DrawMode::ScatterPro: return;  // It has no usual settings.
+    case DrawMode::Rail: return colvane.UseRail(pixels, kWipeRadius);
+    case DrawMode::Sand: return colvane.UseSand(pixels, kWipeRadius);
+    case DrawMode::Pattern: return colvane.UsePattern(pixels, kWipeRadius);
+    case DrawMode::Paster: return colvane.UsePaster(brush, true);
+    case DrawMode::Rainbow: return colvane.UseRainbow(brush);
   }
 }
 

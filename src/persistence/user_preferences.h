@@ -31,7 +31,9 @@ class UserPreferences : public Singleton<UserPreferences> {
 
   // Play.
   // It indexes the stickers, so a damaged file must not lead it astray.
-  int EarnedStickersAmout() { return std::clamp(prefs().Get("earnedStickers", 0), 0, ConstantsBoat::maxEarnedStickersAmount); }
+  int EarnedStickersAmout() {
+    return std::clamp(prefs().Get("earnedStickers", 0), 0, ConstantsBoat::maxEarnedStickersAmount);
+  }
   void SetEarnedStickersAmout(int value) { prefs().Set("earnedStickers", value); }
   int TrackCounter() { return prefs().Get("trackCounter", 0); }
   void SetTrackCounter(int value) { prefs().Set("trackCounter", value); }

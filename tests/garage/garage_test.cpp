@@ -122,10 +122,12 @@ TEST_F(GarageTest, TheRoadWaitsAndThePaintStaysUntilTheSponge) {
   DropToBoat::Instance->DropIn(duck, false, 0.2f, 1);
   player.Wait(1);
   const auto road = [] {
-    std::vector<std::pair<std::string, float>> places = {{BoatsManager::instance->currentPort, PortData::currentFinishPortIndex}};
+    std::vector<std::pair<std::string, float>> places = {
+        {BoatsManager::instance->currentPort, PortData::currentFinishPortIndex}};
     for (const auto& [entry, position] : BoatData::instance->islandDictionary) {
       const auto islands = FindObject("Islands").Children();
-      const bool stands = std::ranges::any_of(islands, [&, x = position.x](Object island) { return std::abs(island.Position().x - x) < 1; });
+      const bool stands = std::ranges::any_of(
+          islands, [&, x = position.x](Object island) { return std::abs(island.Position().x - x) < 1; });
       places.emplace_back(entry.obj.name, stands ? position.x : -1);
     }
     return places;
@@ -229,7 +231,8 @@ TEST_F(GarageTest, AFlickedStickerLandsAtTheFinger) {
   player.Drag(StickerOn("treasures"), OnBoat({-1, -0.6f}), 0.05f);
   const Texture paint = BoatView::mainTexture;
   const Vec2 size(paint.Width(), paint.Height());
-  EXPECT_LT(Distance(MiddleOfChange(BoatView::firstLoadTexture, paint, {Vec2(0), size}), size / 2.f + Vec2(-100, -20)), 15);
+  EXPECT_LT(Distance(MiddleOfChange(BoatView::firstLoadTexture, paint, {Vec2(0), size}), size / 2.f + Vec2(-100, -20)),
+            15);
 }
 
 TEST_F(GarageTest, LeavingInMidWipeOrMidDragHarmsNothing) {

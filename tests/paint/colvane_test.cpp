@@ -227,7 +227,8 @@ TEST_F(ColvaneTest, SampleControlsPickAndClear) {
   const auto restore = add().Add<ClearByTexture>();
   stage.Frames();
 
-  for (const Spot& control : {Spot(pencil), Spot(rail), Spot(green), Spot(flood), Spot(restore), At(50, 50)}) stage.Tap(control);
+  for (const Spot& control : {Spot(pencil), Spot(rail), Spot(green), Spot(flood), Spot(restore), At(50, 50)})
+    stage.Tap(control);
   EXPECT_EQ(pencil->object.Angle(), 0);
   EXPECT_NEAR(rail->object.Angle(), 30, 0.01f);
   EXPECT_GT(Count(kGreenOnPaper), 1000);

@@ -23,8 +23,13 @@ TEST(Blend, TruncatesAndCoversFromAnAlphaOf250) {
     std::uint8_t old;
     int target, alpha, expected;
   };
-  for (const Case test : {Case{100, 200, 1, 100}, {100, 0, 1, 99}, {0, 255, 125, 127}, {255, 0, 125, 127},
-                          {0, 255, 249, 253}, {0, 255, 250, 255}, {7, 201, 255, 201}}) {
+  for (const Case test : {Case{100, 200, 1, 100},
+                          {100, 0, 1, 99},
+                          {0, 255, 125, 127},
+                          {255, 0, 125, 127},
+                          {0, 255, 249, 253},
+                          {0, 255, 250, 255},
+                          {7, 201, 255, 201}}) {
     std::uint8_t pixel[] = {test.old, test.old, test.old, 77};
     Blend(pixel, test.target, test.target, test.target, test.alpha);
     EXPECT_EQ(std::vector<int>(pixel, pixel + 4), (std::vector{test.expected, test.expected, test.expected, 77}))

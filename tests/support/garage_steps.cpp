@@ -94,7 +94,9 @@ void SwitchDepartment(Player& player, const std::string& arrow) {
   player.Wait(1.1f);
 }
 
-Object StickerOn(const std::string& card) { return FindObject("Card-" + card).GetInChildren<DragableSticker>()->object; }
+Object StickerOn(const std::string& card) {
+  return FindObject("Card-" + card).GetInChildren<DragableSticker>()->object;
+}
 
 void StickSticker(Player& player, const std::string& card, Vec2 place) {
   const Object sticker = StickerOn(card);

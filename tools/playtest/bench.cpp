@@ -10,6 +10,7 @@
 #include "engine/core/assets.h"
 #include "engine/render/graphics.h"
 #include "shell/scenes/scene_transition.h"
+#include "support/garage_steps.h"
 #include "support/log_watch.h"
 #include "support/ride_steps.h"
 
@@ -129,6 +130,10 @@ int Bench(const AppConfig& config, int roads) {
     AwaitNextRoad(player);
   }
 
+  meter.measuring = false;
+  AwaitLaunch(player);
+  SailToGarage(player);
+  Print("stroke_ms", MeasureStrokeMs(player));
   Print("frame_p50_ms", Percentile(meter.rideMs, 0.5));
   Print("frame_p99_ms", Percentile(meter.rideMs, 0.99));
   Print("draw_calls", meter.drawCalls);

@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
+#include "minigames/mini_game.h"
 #include "ride/boat/boat_sound_on_water.h"
 #include "ride/boat/boat_sounds.h"
 #include "ride/boat/boat_switches.h"
@@ -20,7 +21,6 @@
 #include "ride/cargo/drop_to_boat.h"
 #include "ride/hero/hero.h"
 #include "shell/touch/drag_relay.h"
-#include "minigames/mini_game.h"
 
 namespace boats {
 namespace {

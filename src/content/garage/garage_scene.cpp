@@ -46,7 +46,8 @@ void AddButtons(Object room, Handle<DepartmentsController> departments) {
 
   ui->rightArrow = AddArrow("RightArrow", ButtonPicture::Right, Anchor::kRight, "toys/starfish", 0.8f);
   ui->rightArrow.GetInChildren<Button>()->onClick.Add(ui, &UIGarage::GoNextDepartment);
-  AddLoopingClip(ui->rightArrow.Child(0), Loop(2.5f, {{"", Property::X, {{0, 0}, {0.2f, 16}, {0.4f, 0}, {0.6f, 16}, {0.8f, 0}}}}));
+  AddLoopingClip(ui->rightArrow.Child(0),
+                 Loop(2.5f, {{"", Property::X, {{0, 0}, {0.2f, 16}, {0.4f, 0}, {0.6f, 16}, {0.8f, 0}}}}));
 
   ui->leftArrow = AddArrow("LeftArrow", ButtonPicture::Left, Anchor::kLeft, "garage/tool-rainbow", 1.2f);
   ui->leftArrow.GetInChildren<Button>()->onClick.Add(ui, &UIGarage::GoPreviousDepartment);

@@ -35,10 +35,10 @@ constexpr ToolDesign kTools[] = {
     {"pattern", DrawMode::Pattern, "Colvane/PatternParticle", "garage/roller"},
 };
 
-constexpr Color kPaints[] = {ColorPickElement::kFirstOnLoad, Color::Hex(0xFF9433), Color::Hex(0xFFD92E),
-                             Color::Hex(0x62C24A),           Color::Hex(0x25D0C0), Color::Hex(0x3B94E8),
-                             Color::Hex(0x9569E0),           Color::Hex(0xFF7FB5), Color::Hex(0x9A5A38),
-                             Color::White()};
+constexpr Color kPaints[] = {
+    ColorPickElement::kFirstOnLoad, Color::Hex(0xFF9433), Color::Hex(0xFFD92E), Color::Hex(0x62C24A),
+    Color::Hex(0x25D0C0),           Color::Hex(0x3B94E8), Color::Hex(0x9569E0), Color::Hex(0xFF7FB5),
+    Color::Hex(0x9A5A38),           Color::White()};
 
 constexpr Vec2 kToolWall{-3.98f, -0.13f};
 constexpr Vec2 kToolCell{1, 1.16f};
@@ -68,7 +68,8 @@ void MoveMarker(Object marker, Object chosen, Vec2 offset) {
 Handle<Button> MakeChoice(Object choice, Object picture, Rect box, Object marker) {
   AddBoxTrigger(choice, box.Size(), box.Center());
   const auto button = choice.Add<Button>();
-  button->onPress.Add(AddIdleAndJump(picture, Blinking(Random::Range(3.f, 6.f)), Bounce(0.15f)), &Animator::SetTrigger, "Jump");
+  button->onPress.Add(AddIdleAndJump(picture, Blinking(Random::Range(3.f, 6.f)), Bounce(0.15f)), &Animator::SetTrigger,
+                      "Jump");
   button->onPress.Add(marker, &MoveMarker, marker, choice, box.Center());
   return button;
 }
@@ -93,7 +94,8 @@ Handle<Brush> AddTool(Object place, const ToolDesign& design, Handle<PaintElemen
   const Object rig = MakeRig(tool->selection->object, drawing, GarageOrder::kThings);
   rig.SetLocalPosition(-kShadow);
   const Object pattern = rig.Find("pattern");
-  tinted->objetcs.push_back({rig.Part("tint").Get<SpriteRenderer>(), pattern ? pattern.Get<SpriteRenderer>() : nullptr});
+  tinted->objetcs.push_back(
+      {rig.Part("tint").Get<SpriteRenderer>(), pattern ? pattern.Get<SpriteRenderer>() : nullptr});
   const auto button = MakeChoice(place, rig, Rect::Around({0, 0}, kToolCell), marker);
   button->onPress.Add(tool, &Brush::UseBrush, true);
   button->onPress.Add(AddSound(place, "ui/pop"), &Sound::PlaySound);
@@ -123,11 +125,13 @@ void AddSponge(Object tools, Object marker) {
   sponge->tool = place.AddChild("Tool");
   const Object picture = AddSprite(sponge->tool, "garage/sponge", {0, 0}, GarageOrder::kThings);
 
-  sponge->foamSponge = Foaming(AddParticles(place, "garage/suds", {0, 0}, GarageOrder::kFoam), {0.3f, 0.7f}, {0.7f, 1.2f}, 0.02f);
+  sponge->foamSponge =
+      Foaming(AddParticles(place, "garage/suds", {0, 0}, GarageOrder::kFoam), {0.3f, 0.7f}, {0.7f, 1.2f}, 0.02f);
   sponge->foamSponge->sprites.push_back(Sprite::Find("particles/soap_bubble"));
   sponge->foamSponge->rateOverTime = 45;
   sponge->foamOne = Foaming(AddBurst(place, "garage/suds", 90, {0, 0}, GarageOrder::kFoam), {0.6f, 1.1f}, {1, 1.6f}, 0);
-  sponge->foamTwo = Foaming(AddBurst(place, "particles/soap_bubble", 40, {0, 0}, GarageOrder::kFoam + 1), {0.2f, 0.6f}, {1.6f, 3}, 0.08f);
+  sponge->foamTwo = Foaming(AddBurst(place, "particles/soap_bubble", 40, {0, 0}, GarageOrder::kFoam + 1), {0.2f, 0.6f},
+                            {1.6f, 3}, 0.08f);
   sponge->foamTwo->sway = 0.12f;
   sponge->_onWipe.Add(AddSound(place, "water/bubbles"), &Sound::PlaySound);
   sponge->_onWipe.Add(AddSound(place, "jingle/sparkle"), &Sound::PlaySound);
@@ -145,7 +149,8 @@ Handle<Brush> AddTools(Object bay, Handle<PaintElements> tinted) {
   AddSprite(tools, "garage/tool-wall", kToolWall, GarageOrder::kBoard);
   for (int i = 0; i < std::ssize(kTools); ++i) {
     const Vec2 cell(i % kColumns - (kColumns - 1) / 2.f, (kRows - 1) / 2.f - i / kColumns);
-    AddTool(tools.AddChild(fmt::format("Tool-{}", kTools[i].name), kToolWall + cell * kToolCell), kTools[i], tinted, marker);
+    AddTool(tools.AddChild(fmt::format("Tool-{}", kTools[i].name), kToolWall + cell * kToolCell), kTools[i], tinted,
+            marker);
   }
   AddSponge(tools, marker);
   const auto first = tools.GetInChildren<Brush>();
@@ -158,7 +163,8 @@ void AddPots(Object bay, Handle<PaintElements> tinted) {
   const Object marker = AddMarker(bay);
   const Rect box = Rect::Around({0, 0.45f}, kPotCell);
   for (int i = 0; i < std::ssize(kPaints); ++i) {
-    const Object place = pots.AddChild(fmt::format("Pot-{}", i), {(i - (std::size(kPaints) - 1) / 2.f) * kPotCell.x, kPotY});
+    const Object place =
+        pots.AddChild(fmt::format("Pot-{}", i), {(i - (std::size(kPaints) - 1) / 2.f) * kPotCell.x, kPotY});
     const Object rig = MakeRig(place, "garage/pot", GarageOrder::kThings + 2);
     const auto pot = place.Add<ColorPickElement>();
     pot->paintElements = tinted;

@@ -46,7 +46,8 @@ Object MakeCrumbs(const Crumbs& crumbs) {
 
 std::vector<Template> PaintParticles() {
   std::vector<Template> templates;
-  for (const Crumbs& crumbs : kCrumbs) templates.push_back({std::string(crumbs.name), [&crumbs] { return MakeCrumbs(crumbs); }});
+  for (const Crumbs& crumbs : kCrumbs)
+    templates.push_back({std::string(crumbs.name), [&crumbs] { return MakeCrumbs(crumbs); }});
   return templates;
 }
 

@@ -72,7 +72,8 @@ Object AddStickerPoint(Object root, Handle<StickerChest> prize) {
   machine.State("Gone", {.length = 0.3f, .tracks = {{"Halo", Scale, {{0, 1}, {0.3f, 0}}}}});
   machine.Go("Shining", "Gone").OnTrigger(prize->_stickerPlaceTrigger);
   point.Add<Animator>(std::move(machine));
-  AddTapArea(point, Rect::Around({0, 0}, {3.2f, 3.2f}), "ui/pop")->onPress.Add(prize, &StickerChest::PlayStickerToPaintAnimation);
+  AddTapArea(point, Rect::Around({0, 0}, {3.2f, 3.2f}), "ui/pop")
+      ->onPress.Add(prize, &StickerChest::PlayStickerToPaintAnimation);
   prize->_onStickerClick.Add(AddSound(root, "toy/slide_up"), &Sound::PlaySound);
   return point;
 }
@@ -89,9 +90,13 @@ Object AddFrame(Object root, Handle<StickerChest> prize) {
   const float landing = prize->_flyToPaintingPointTime;
   StateMachine machine;
   machine.State("Hidden", {.tracks = {{"frame", Scale, {{0, 0}}}}});
-  machine.State("Taking", {.length = landing + 0.5f,
-                           .tracks = {{"frame", Scale, {{0, 0}, {0.25f, 1.12f}, {0.4f, 1}, {landing, 1}, {landing + 0.15f, 1.2f}, {landing + 0.5f, 1}}}},
-                           .events = {{landing, "Landed"}}});
+  machine.State(
+      "Taking",
+      {.length = landing + 0.5f,
+       .tracks = {{"frame",
+                   Scale,
+                   {{0, 0}, {0.25f, 1.12f}, {0.4f, 1}, {landing, 1}, {landing + 0.15f, 1.2f}, {landing + 0.5f, 1}}}},
+       .events = {{landing, "Landed"}}});
   machine.State("Hanging", Loop(3, {{"frame", Angle, Sine(4, 3)}}));
   machine.Go("Hidden", "Taking").OnTrigger(prize->_paintingTrigger).Blend(0);
   machine.Go("Taking", "Hanging");

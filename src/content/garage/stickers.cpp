@@ -24,8 +24,12 @@ struct Card {
 
 const std::vector<Card>& Cards() {
   static const std::vector<Card> cards = {
-      {"sea", Color::Hex(0x7CC4FA), {"kit/crab", "toys/starfish", "kit/seal", "toys/pearl", "toys/duck", "toys/anchor"}},
-      {"treats", Color::Hex(0xFFC2CF), {"toys/strawberry", "toys/watermelon", "toys/ice-cream", "toys/cupcake", "toys/doughnut", "toys/banana"}},
+      {"sea",
+       Color::Hex(0x7CC4FA),
+       {"kit/crab", "toys/starfish", "kit/seal", "toys/pearl", "toys/duck", "toys/anchor"}},
+      {"treats",
+       Color::Hex(0xFFC2CF),
+       {"toys/strawberry", "toys/watermelon", "toys/ice-cream", "toys/cupcake", "toys/doughnut", "toys/banana"}},
       {"toys", Color::Hex(0xA5E063), {"toys/rocket", "toys/car", "toys/teddy", "toys/robot", "toys/drum", "toys/egg"}},
       {"treasures", Color::Hex(0xC4A1F7), {"toys/crown", "toys/gem", "toys/wizard-hat"}, true},
   };
@@ -76,7 +80,8 @@ Object MakeSticker(std::string_view picture, Color backing, Handle<ParticleSyste
   return object;
 }
 
-std::vector<Template> StickersOf(std::span<const std::string_view> pictures, Color backing, Handle<ParticleSystem> stars) {
+std::vector<Template> StickersOf(std::span<const std::string_view> pictures, Color backing,
+                                 Handle<ParticleSystem> stars) {
   std::vector<Template> templates;
   for (const std::string_view picture : pictures) {
     templates.push_back({std::string(picture), [=] { return MakeSticker(picture, backing, stars); }});

@@ -29,7 +29,9 @@ Object MakePaintingIsland() {
   shop.SetLocalPosition(Vec2(0, kGround));
   AnimateByPartNames(shop);
   const auto animator = AddIdleAndJump(shop, Blinking(3.5f), Bounce(0.3f));
-  AddPieces(root, {{"garage/cans", -3.6f, kGround - 0.1f, 0.8f}, {"kit/flowers", 4}, {"kit/flowers", -1.9f, 0.5f, 0.7f}}, IslandOrder::kFront);
+  AddPieces(root,
+            {{"garage/cans", -3.6f, kGround - 0.1f, 0.8f}, {"kit/flowers", 4}, {"kit/flowers", -1.9f, 0.5f, 0.7f}},
+            IslandOrder::kFront);
   CullChildren(root, 2 * kHalfWidth);
 
   AddTouchArea(root, {2 * kHalfWidth, kHeight}, {0, kHeight / 2});

@@ -1,5 +1,6 @@
 #include "content/ports/ports.h"
 
+#include "content/garage/prize_chest.h"
 #include "content/heroes/heroes.h"
 #include "content/menus/menu_props.h"
 #include "content/ports/port_motion.h"
@@ -14,7 +15,6 @@
 #include "ride/hero/hero.h"
 #include "ride/road/boats_garrage.h"
 #include "ride/road/finish.h"
-#include "content/garage/prize_chest.h"
 
 namespace boats {
 namespace {

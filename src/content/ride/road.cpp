@@ -1,6 +1,7 @@
 #include "content/ride/road.h"
 
 #include "content/boats/boats.h"
+#include "content/garage/stickers.h"
 #include "content/heroes/heroes.h"
 #include "content/ports/ports.h"
 #include "content/ride/world_layout.h"
@@ -11,7 +12,6 @@
 #include "ride/road/boats_manager.h"
 #include "ride/road/game_progress.h"
 #include "shell/scenes/switch_scene.h"
-#include "content/garage/stickers.h"
 
 namespace boats {
 namespace {

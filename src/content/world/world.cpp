@@ -1,6 +1,7 @@
 #include "content/world/world.h"
 
 #include "content/islands/island_lists.h"
+#include "content/islands/painting_island.h"
 #include "content/ride/world_layout.h"
 #include "content/sky/sky.h"
 #include "content/sky/weathers.h"
@@ -16,7 +17,6 @@
 #include "ride/sea/water_wave.h"
 #include "shell/camera/link_position_camera.h"
 #include "shell/camera/random_generation_off_islands.h"
-#include "content/islands/painting_island.h"
 
 namespace boats {
 namespace {

@@ -1,10 +1,10 @@
 #include "ride/boat/boat_view.h"
 
+#include "garage/sponge_trigger.h"
+#include "paint/colvane.h"
 #include "ride/boat/boat_drag.h"
 #include "ride/boat_data.h"
 #include "shell/scenes/scene_transition.h"
-#include "garage/sponge_trigger.h"
-#include "paint/colvane.h"
 
 namespace boats {
 namespace {
@@ -23,8 +23,8 @@ Texture CutOut(const Sprite& sprite) {
 }  // namespace
 
 void BoatView::OnFirstFrame() {
- SceneTransition::onBoatsLoaded.AddOnce(this, &BoatView::DestroyBoatPaint);
- SceneTransition::OnSceneLoadStart.AddOnce(this, &BoatView::DestroyPaintTools);
+  SceneTransition::onBoatsLoaded.AddOnce(this, &BoatView::DestroyBoatPaint);
+  SceneTransition::OnSceneLoadStart.AddOnce(this, &BoatView::DestroyPaintTools);
 }
 
 void BoatView::OnDestroy() {

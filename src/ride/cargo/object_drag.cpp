@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "ride/cargo/collectible_object_position.h"
 #include "ride/cargo/drop_to_boat.h"
+#include "shell/camera/object_view.h"
 
 namespace boats {
 
@@ -57,6 +58,8 @@ void ObjectDrag::SetOnIslandOff() {
 }
 
 void ObjectDrag::SetOnBoat(bool value) {
+  // Between scenes the camera is elsewhere, and culled cargo would count as having left the deck.
+  if (const auto culling = object.Get<ObjectView>()) culling->SetEnabled(!value);
   isDroppedToBoat = value;
   if (_collectibleObject) _collectibleObject->SetOnBoat(value);
 }

@@ -1,8 +1,8 @@
 #include "ride/hero/hero_head_animation.h"
 
 #include "engine/animation/animator.h"
-#include "ride/hero/hero.h"
 #include "garage/departments.h"
+#include "ride/hero/hero.h"
 
 namespace boats {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "minigames/mini_game.h"
 #include "ride/boat_data.h"
 #include "ride/islands/big_island.h"
 #include "ride/islands/island.h"
@@ -13,7 +14,6 @@
 #include "ride/zones/on_boat_detected.h"
 #include "shell/camera/link_position_parallax.h"
 #include "shell/camera/random_generation_off_islands.h"
-#include "minigames/mini_game.h"
 
 namespace boats {
 namespace {

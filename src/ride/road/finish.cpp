@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "garage/sticker_chest.h"
 #include "persistence/user_preferences.h"
 #include "ride/boat/boat_drag.h"
 #include "ride/boat/boats_animation.h"
@@ -18,7 +19,6 @@
 #include "shell/camera/link_position_camera.h"
 #include "shell/camera/photograph.h"
 #include "shell/scenes/scene_transition.h"
-#include "garage/sticker_chest.h"
 
 namespace boats {
 namespace {

@@ -82,6 +82,7 @@ TEST(Road, ABoatThatFliesOverTheLineIsParkedAndPhotographedOnce) {
   Settings::Current().analyticsHost = TestServer::DeadHost();
   Player player;
   StartRide(player, {.boat = "Galleon", .port = PortNameEnum::PortNorway});
+  UserPreferences::Instance()->SetEarnedStickersAmout(ConstantsBoat::maxEarnedStickersAmount);  // So, no chest.
   player.Hold(Spot::OnScreen({0.9f, 0.7f}), 0.5f);
 
   TheBoat()->object.SetPosition(Vec2(939, 9));

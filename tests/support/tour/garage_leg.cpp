@@ -16,36 +16,37 @@ void PaintSailboat(Player& player) {
   PaintStroke(player, "stencil", 6, {{1.1f, 1.4f}, {1.7f, 1.4f}, {1, 2.1f}});
 }
 
-const TourLeg kGarage("Garage", {"paint-island", "garage-paint", "garage-stickers", "painted-ride", "chest", "painted-photo"},
+const TourLeg kGarage("Garage",
+                      {"paint-island", "garage-paint", "garage-stickers", "painted-ride", "chest", "painted-photo"},
                       [](Player& player, const TourStop& stop) {
-  ReachRide(player, {.boat = "Sailboat", .port = PortNameEnum::PortSeaport});
-  AwaitLaunch(player);
-  SailTo(player, 41);
-  player.Wait(1.5f);
-  stop("paint-island");
-  SailToGarage(player);
-  PaintSailboat(player);
-  stop("garage-paint");
+                        ReachRide(player, {.boat = "Sailboat", .port = PortNameEnum::PortSeaport});
+                        AwaitLaunch(player);
+                        SailTo(player, 41);
+                        player.Wait(1.5f);
+                        stop("paint-island");
+                        SailToGarage(player);
+                        PaintSailboat(player);
+                        stop("garage-paint");
 
-  SwitchDepartment(player, "RightArrow");
-  StickSticker(player, "sea", {-1.6f, -0.3f});
-  StickSticker(player, "treats", {0.6f, -0.3f});
-  player.Wait(0.8f);
-  stop("garage-stickers");
+                        SwitchDepartment(player, "RightArrow");
+                        StickSticker(player, "sea", {-1.6f, -0.3f});
+                        StickSticker(player, "treats", {0.6f, -0.3f});
+                        player.Wait(0.8f);
+                        stop("garage-stickers");
 
-  LeaveGarage(player);
-  SailTo(player, 75);
-  stop("painted-ride");
+                        LeaveGarage(player);
+                        SailTo(player, 75);
+                        stop("painted-ride");
 
-  SailToFinish(player);
-  player.Wait(8);
-  player.Tap("StickerChest");
-  player.Wait(2.6f);
-  stop("chest");
-  player.Tap("StickerPoint");
-  AwaitPhoto(player);
-  stop("painted-photo");
-});
+                        SailToFinish(player);
+                        player.Wait(8);
+                        player.Tap("StickerChest");
+                        player.Wait(2.6f);
+                        stop("chest");
+                        player.Tap("StickerPoint");
+                        AwaitPhoto(player);
+                        stop("painted-photo");
+                      });
 
 }  // namespace
 }  // namespace boats
