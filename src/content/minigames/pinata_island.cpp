@@ -27,7 +27,7 @@ const IslandShape kShape{.height = 7, .camera = {-1.9f, 3.3f}, .zoom = 6};
 constexpr Vec2 kTreeFoot{3, 0.85f};
 constexpr float kRopeLength = 1.55f;
 constexpr int kPinataOrder = IslandOrder::kFront - 2;
-constexpr int kEffectsOrder = 2;
+constexpr int kBatOrder = 2;
 
 constexpr const char* kToys[] = {"teddy",      "lollipop", "duck",      "cupcake",    "rocket", "doughnut",
                                  "beach-ball", "drum",     "ice-cream", "wizard-hat", "cookie", "strawberry"};
@@ -100,7 +100,7 @@ StateMachine PinataStates() {
 }
 
 Handle<ParticleSystem> AddShower(Object pinata, std::string_view picture, int count, float size, float speed) {
-  const auto shower = AddBurst(pinata, picture, count, {}, kEffectsOrder);
+  const auto shower = AddBurst(pinata, picture, count, {}, kPinataOrder - 1);
   shower->shape = EmitterShape::Circle;
   shower->shapeSize = {1.6f, 1};
   shower->startSize = {0.65f * size, size};
@@ -154,7 +154,7 @@ void AddPinata(Object root, Vec2 bough) {
   const auto mount = Hang(root, bough);
   const Object object = mount->object;
   SetNightTint(object, NightTint::Actor);
-  AddSprite(object, "pinata/bat", {-2.5f, -1.6f}, kEffectsOrder).SetActive(false);
+  AddSprite(object, "pinata/bat", {-2.5f, -1.6f}, kBatOrder).SetActive(false);
 
   const auto pinata = object.Add<PinataController>();
   pinata->_touchForce = 170;

@@ -30,6 +30,7 @@ const TourLeg kPinata("Pinata", {"pinata"}, [](Player& player, const TourStop& s
     player.Tap("PinataTarget");
     player.Wait(0.25f);
   }
+  player.Wait(0.1f);
   stop("pinata");
   LeaveIsland(player);
 });
