@@ -25,7 +25,7 @@ namespace {
 constexpr IslandShape kShape{.height = 6.3f, .camera = {-0.6f, 2.9f}, .zoom = 5.3f};
 constexpr std::string_view kDrawing = "helicopter/helicopter";
 constexpr std::string_view kPad = "helicopter/pad";
-constexpr Vec2 kPadFoot{1.3f, kGround - 0.1f};
+constexpr Vec2 kPadFoot{1.6f, kGround - 0.1f};
 constexpr Vec2 kPadSize{4.6f, 0.4f};
 constexpr float kFloatsDepth = 1.76f;  // Below the helicopter's origin.
 constexpr Rect kBodyBox{{-2.6f, -kFloatsDepth}, {2, 2.2f}};
@@ -167,9 +167,11 @@ Vec2 AddPad(Object island) {
 }
 
 void AddScenery(Object island) {
-  Furnish(island, {{"kit/jungle", 2.6f}, {"helicopter/tower", -3.3f}, {"kit/flowers", -1.9f, kGround - 0.2f, 0.7f}});
+  Furnish(island, {{"kit/jungle", 2.6f},
+                   {"helicopter/tower", -3.45f, kGround, 0.85f},
+                   {"kit/flowers", -1.8f, kGround - 0.2f, 0.7f}});
   const Object sock = MakeRig(island, "helicopter/windsock", IslandOrder::kThings);
-  sock.SetLocalPosition(Vec2(4.55f, kGround - 0.1f));
+  sock.SetLocalPosition(Vec2(4.7f, kGround - 0.1f));
   sock.Part("sock").Add<IdleMotion>(Idle{.sway = 8, .breath = 0.08f, .period = 1.1f});
 
   const Object sky = island.AddChild("HighUp");

@@ -94,7 +94,7 @@ void MakeSeaworthy(Object hull, const std::string& drawing) {
   hull.SetTag(ConstantsBoat::miniBoatTag);
   hull.Get<Rigidbody>()->inertia = 4;
   hull.Add<Floater>()->hull = {
-      .size = {4.6f, 1.6f}, .offset = {0, -0.08f}, .displacement = 7, .drag = 1, .heaveDrag = 4, .righting = 12};
+      .size = {4.6f, 1.6f}, .offset = {0, -0.08f}, .displacement = 11, .drag = 1, .heaveDrag = 4, .righting = 12};
   AddBubbleTrail(hull, kWakePoint);
 }
 

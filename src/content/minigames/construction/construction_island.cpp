@@ -102,22 +102,21 @@ Object AddConveyor(Object bench, float startX) {
   return conveyor;
 }
 
-Object AddHint(Object yard, Handle<ConstuctorManager> manager) {
+void AddHint(Object yard, Handle<ConstuctorManager> manager) {
   const Object outlines = yard.AddChild("Hint", kSpot);
   Clip pulse{.length = 1.4f, .loop = true};
-  const auto add = [&](const std::string& part, Property property, Curve curve) {
-    pulse.tracks.push_back({part, property, std::move(curve)});
-    return AddPart(outlines, "construction/outlines#" + part, YardOrder::kHint);
+  const auto add = [&](const std::string& part, int order = YardOrder::kHint) {
+    pulse.tracks.push_back({part, Property::Scale, Sine(0.035f, pulse.length, 1)});
+    return AddPart(outlines, "construction/outlines#" + part, order);
   };
-  const Curve swell = Sine(0.035f, pulse.length, 1);
   const auto hint = outlines.Add<BuildingHint>();
   hint->_manager = manager;
-  hint->_body = add("body", Property::Scale, swell);
-  hint->_mast = add("mast", Property::Scale, swell);
-  hint->_propeller = add("propeller", Property::Scale, swell);
-  hint->_builder = add("builder", Property::Y, Sine(0.15f, pulse.length, 0, 2));
+  hint->_body = add("body");
+  hint->_mast = add("mast");
+  hint->_propeller = add("propeller");
+  hint->_builder = add("builder");
+  add("arrow", YardOrder::kEffects).SetParent(hint->_builder);
   AddLoopingClip(outlines, pulse);
-  return outlines;
 }
 
 Handle<ParticleSystem> AddConfetti(Object yard) {
@@ -139,7 +138,7 @@ void AddLaunch(Object yard) {
   StateMachine machine;
   machine.State("Building");
   machine.State("Launch", {.length = 3,
-                           .tracks = {{"cradle", Property::X, {{0.4f, 0}, {1.1f, -0.5f}, {1.6f, 1.3f}, {3, 0}}}},
+                           .tracks = {{"cradle", Property::X, {{0.2f, 0}, {0.85f, -0.5f}, {1.3f, 1.3f}, {3, 0}}}},
                            .events = {{0.15f, "Cheer"}}});
   machine.Go("Building", "Launch").If("Hit");
   machine.Go("Launch", "Building").IfNot("Hit");
@@ -175,7 +174,7 @@ Handle<ConstuctorManager> AddManager(Object yard) {
   AddBoxTrigger(zone, kBuildingZone.Size());
 
   const auto manager = yard.AddChild("BuildingSpot", kSpot).Add<ConstuctorManager>();
-  manager->_waitForMove = 1.3f;
+  manager->_waitForMove = 1;
   manager->_baseScale = 0.95f;
   manager->sound = AddSounds(manager->object, {"ui/pop", "ui/pop_low", "ui/pop_high"});
   manager->sound->clip = AudioClip::Find("construction/conveyor");
