@@ -24,8 +24,8 @@ struct Species {
 };
 
 const Species kSongbird{
-    {"birds/songbird-red", "birds/songbird-yellow", "birds/songbird-violet"}, "island/chirp", 0.8f, 0.2f};
-const Species kButterfly{{"birds/butterfly-orange", "birds/butterfly-pink"}, "jingle/sparkle", 0.8f, 0.6f};
+    {"birds/songbird-red", "birds/songbird-yellow", "birds/songbird-violet"}, "island/chirp", 0.95f, 0.2f};
+const Species kButterfly{{"birds/butterfly-orange", "birds/butterfly-pink"}, "jingle/sparkle", 1.1f, 0.72f};
 
 constexpr int kOrder = Order::kZones - 3;
 constexpr Vec2 kFormation[] = {{0, 0}, {-1.4f, 0.75f}, {-1.7f, -0.6f}, {-3, 1.3f}, {-3.4f, -0.9f}};

@@ -77,9 +77,9 @@ Object MakeBuoyGull() {
 }
 
 Object MakeWaterGull() {
-  const auto gull = MakeGull<GullOnWaterController>("WaterGull", Order::kZones - 2, false);
+  const auto gull = MakeGull<GullOnWaterController>("WaterGull", Order::kZones + 1, false);
   AddLookout(gull, {2, 1}, {})->_onBoatEnter.Add(gull, &PerchedGull::BirdClick);
-  const auto drops = gull->_bubblesPS = AddParticles(gull->object, "water/drop", {0, 0.3f}, Order::kZones - 2);
+  const auto drops = gull->_bubblesPS = AddParticles(gull->object, "water/drop", {0, 0.3f}, Order::kZones + 1);
   drops->spread = 100;
   drops->startSpeed = {2, 4.5f};
   drops->startSize = {0.15f, 0.3f};

@@ -21,6 +21,7 @@ using enum Property;
 constexpr const char* kLiner = "sights/liner";
 constexpr const char* kSiren = "boat/liner";
 constexpr float kRoll = 2.4f;
+constexpr float kBehindIslands = 10;  // For fingers, which go by z.
 constexpr int kSeatOrder = kBoatPaintOrder - 5;
 
 Handle<ParticleSystem> AddPuffs(Object parent, std::string_view picture, Vec2 place, int order) {
@@ -35,7 +36,7 @@ Object MakeLiner() {
   constexpr int kOrder = Order::kFarLand + 2;
   const Object zone = MakeZone("Liner", 0);
   const Object ship = AddSleeper(zone, "Ship");
-  ship.SetLocalPosition(Vec2(0, 0.42f));
+  ship.SetLocalPosition(Vec3(0, 0.42f, kBehindIslands));
   ship.SetLocalScale(0.7f);
   ship.Add<Tint>()->haze = Color::Hex(0xD5F3FA, 0.15f);
   MakePlayful(MakeRig(ship, kLiner, kOrder), TapBox(kLiner), kSiren,

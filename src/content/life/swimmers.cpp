@@ -115,7 +115,7 @@ Object AddMember(Object family, const Creature& creature, const Member& member, 
   Clip swim = Loop(kStrokeLoop, StrokeTracks(creature.stroke));
   swim.tracks.push_back(Blink());
   const auto animator = AddIdleAndJump(rig, std::move(swim), Delight(creature.swell));
-  const auto tap = AddTapArea(holder, TapBox(creature.drawing, member.scale), creature.sound);
+  const auto tap = AddTapArea(rig, TapBox(creature.drawing, member.scale), creature.sound);
   tap->onPress.Add(animator, &Animator::SetTrigger, "Jump");
   tap->onPress.Add(AddBubbles(holder, {0.6f, 0.2f}, order), &ParticleSystem::Play);
   return holder;
