@@ -15,6 +15,7 @@ inline constexpr int kBoatyard = 6;
 inline constexpr int kLoose = 10;
 inline constexpr int kInBoat = 11;
 inline constexpr int kCraneCargo = 17;
+inline constexpr int kRubberToy = 21;
 
 inline constexpr engine::LayerMask kTouchMask = ~engine::MaskOf(kDefault);
 

@@ -17,6 +17,7 @@
 #include "content/minigames/pinata_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
 #include "content/ports/ports.h"
+#include "content/props/props.h"
 #include "content/ride/zones.h"
 #include "content/sky/weathers.h"
 #include "content/toys/sea_friends.h"
@@ -50,6 +51,7 @@ void RegisterTemplates() {
   AddAll("catches", Catches());
   AddAll("catches", Junk());
   AddAll("islands", {ConstructionIsland(), HelicopterIsland(), PenguinIsland()});
+  AddAll("props", AllProps());
   AddAll("zones", ZoneTemplates());
 }
 

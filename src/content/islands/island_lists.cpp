@@ -12,6 +12,7 @@
 #include "content/minigames/penguin_island.h"
 #include "content/minigames/pinata_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
+#include "content/props/props.h"
 #include "content/world/port_set.h"
 
 namespace boats {
@@ -57,6 +58,8 @@ std::vector<Fixture> Fixtures() {
   for (const PortNameEnum port : kAllPorts) {
     for (const float fromX : {280.f, 680.f}) fixtures.push_back({BigIslandOf(port), {port}, fromX});
   }
+  fixtures.push_back({ToyShopIsland(), {PortDino, PortSeaport, PortWizard}});
+  fixtures.push_back({SweetShopIsland(), {PortNorway, PortPirate}});
   return fixtures;
 }
 

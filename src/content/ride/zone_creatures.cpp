@@ -18,21 +18,6 @@ namespace {
 constexpr const char* kGlad = "Glad";
 constexpr float kSpoutTop = 5.1f;
 
-void AddBlinking(StateMachine& machine) {
-  machine.NextLayer();
-  machine.State("Blink", {.length = 3.7f,
-                          .loop = true,
-                          .tracks = {{"eyes-open", Property::Active, OffBetween(3.3f, 3.43f)},
-                                     {"eyes-closed", Property::Active, OnBetween(3.3f, 3.43f)}}});
-  machine.NextLayer();
-}
-
-Clip WithEyesShut(Clip clip) {
-  clip.tracks.push_back({"eyes-open", Property::Active, Curve::Constant(0)});
-  clip.tracks.push_back({"eyes-closed", Property::Active, Curve::Constant(1)});
-  return clip;
-}
-
 StateMachine WhaleMachine() {
   StateMachine machine;
   machine.State("Swim", {.length = 3,
@@ -133,7 +118,7 @@ Handle<Bubble> AddBubble(Object zone, Vec2 mouth) {
 }  // namespace
 
 Object MakeWhale() {
-  const Object zone = MakeZone("Whale", 9);
+  const Object zone = MakeClearedZone("Whale", 9);
   const Vec2 blowhole{0, 0.45f};
   const Object whale = MakeRig(zone, "zones/whale", Order::kZones);
   whale.SetLocalPosition(blowhole - ArtPoint("zones/whale", "blowhole"));

@@ -5,6 +5,7 @@
 #include "content/sound/sounds.h"
 #include "engine/tween/tweens.h"
 #include "shell/camera/object_view.h"
+#include "shell/camera/road_filler.h"
 
 namespace boats {
 namespace {
@@ -24,6 +25,12 @@ Object MakeZone(std::string name, float length) {
   return zone;
 }
 
+Object MakeClearedZone(std::string name, float length) {
+  const Object zone = MakeZone(std::move(name), length);
+  zone.Add<RoadClearing>()->width = length;
+  return zone;
+}
+
 Object AddArea(Object zone, std::string name, Rect box) {
   const Object area = zone.AddChild(std::move(name), box.Center());
   AddBoxTrigger(area, box.Size());
@@ -40,6 +47,21 @@ Handle<OnBoatDetected> AddGreeting(Object area, std::string_view clip) {
 
 void AnswerTouch(Object picture, Rect box, std::string_view clip) {
   AddTapArea(picture, box, clip)->onPress.Add(picture, &Spring, picture);
+}
+
+void AddBlinking(StateMachine& machine) {
+  machine.NextLayer();
+  machine.State("Blink", {.length = 3.7f,
+                          .loop = true,
+                          .tracks = {{"eyes-open", Property::Active, OffBetween(3.3f, 3.43f)},
+                                     {"eyes-closed", Property::Active, OnBetween(3.3f, 3.43f)}}});
+  machine.NextLayer();
+}
+
+Clip WithEyesShut(Clip clip) {
+  clip.tracks.push_back({"eyes-open", Property::Active, Curve::Constant(0)});
+  clip.tracks.push_back({"eyes-closed", Property::Active, Curve::Constant(1)});
+  return clip;
 }
 
 }  // namespace boats

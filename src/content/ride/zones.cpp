@@ -118,7 +118,7 @@ Object MakeSpeedStrip() {
 }
 
 Object MakeRamp() {
-  const Object zone = MakeZone("Ramp", 12);
+  const Object zone = MakeClearedZone("Ramp", 12);
   AddRampPicture(zone);
   const auto controller = AddArea(zone, "Surroundings", {{-16, -9}, {16, 12}}).Add<TramplineEffectorController>();
   controller->tramplineEffector = AddRampEffector(zone);

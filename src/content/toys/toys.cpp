@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/rig.h"
 #include "engine/water/buoyancy.h"
+#include "minigames/props/floating_props.h"
 #include "ride/cargo/collectible_object_position.h"
 #include "ride/cargo/falling_object_animation.h"
 #include "ride/cargo/object_drag.h"
@@ -57,6 +58,7 @@ constexpr ToyDesign kToys[] = {
     {"Chest", "chest", "toy/twinkle", kSinks},
     {"Crown", "crown", "toy/twinkle", kSinks},
     {"Pearl", "pearl", "jingle/sparkle", kSinks},
+    {"BigPearl", "big-pearl", "jingle/sparkle", kSinks},
     {"Gem", "gem", "jingle/sparkle", kSinks},
     {"Boot", "boot", "toy/knock", kSinks},
     {"Robot", "robot", "toy/beep", kSinks},
@@ -149,12 +151,19 @@ Object MakeToy(const ToyDesign& design) {
   const Object toy = drag->object;
   toy.SetTag(ConstantsBoat::objectsDownTag);
   // It passes the hull: the boat would plough the toys into a heap, and keep them from its own deck.
-  toy.Get<Collider>()->collidesWith = MaskOf(Layers::kDefault, Layers::kLoose);
+  toy.Get<Collider>()->collidesWith = MaskOf(Layers::kDefault, Layers::kLoose, Layers::kRubberToy);
   toy.Add<CollectibleObjectPosition>()->_spawnY_Offset = kSinkerStartDepth;
   const Object grabArea = toy.AddChild("GrabArea");
   grabArea.SetLayer(Layers::kLoose);
   grabArea.Add<DragRelay>();
   AddCircleTrigger(grabArea, kGrabRadius);
+  return toy;
+}
+
+Object MakeRubberToy(const ToyDesign& design) {
+  const Object toy = MakeLoose<RubberToyDrag>(design)->object;
+  toy.SetLayer(Layers::kRubberToy);
+  toy.Add<RubberToy>();
   return toy;
 }
 
@@ -218,7 +227,7 @@ Object MakeRiggedToy(const RiggedToy& toy) {
 std::vector<Template> RubberToys() {
   std::vector<Template> templates;
   for (const ToyDesign& design : kRubberToys) {
-    templates.push_back({design.name, [design] { return MakeLoose<RubberToyDrag>(design)->object; }});
+    templates.push_back({design.name, [design] { return MakeRubberToy(design); }});
   }
   return templates;
 }

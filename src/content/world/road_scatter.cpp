@@ -3,6 +3,7 @@
 #include "content/boats/cheering_frog.h"
 #include "content/islands/scenery_islands.h"
 #include "content/life/gulls.h"
+#include "content/props/props.h"
 #include "content/ride/world_layout.h"
 #include "content/ride/zones.h"
 #include "content/toys/sea_friends.h"
@@ -35,8 +36,8 @@ std::vector<Template> Afloat(std::vector<Template> kinds) {
 // or neighbours touch.
 std::vector<Row> WaterRows() {
   return {
-      {Afloat(FloatingToys()), 18},  {Afloat(Foods()), 8}, {Afloat(SinkingToys()), 10}, {Afloat(RubberToys()), 4},
-      {Afloat({CheeringFrog()}), 3}, {SeaFriends(), 6},    {{BellBuoy()}, 6},
+      {Afloat(FloatingToys()), 13}, {Afloat(Foods()), 7}, {Afloat(SinkingToys()), 7}, {Afloat(RubberToys()), 3},
+      {Afloat({CheeringFrog()}), 3}, {SeaFriends(), 6}, {{BellBuoy()}, 5}, {Surprises(), 12},
   };
 }
 
@@ -45,12 +46,14 @@ std::vector<Row> WaterRows() {
 std::vector<Row> AttractionRows() {
   return {
       {Afloat(ZoneTemplates()), 10},
+      {Slings(), 4},
+      {PropAttractions(), 8},
   };
 }
 
 constexpr Vec2 kWaterStretch{26, 925};
 constexpr Vec2 kIsletStretch{68, 925};
-constexpr float kOpenWaterShare = 0.6f;  // Of the road, between the islands' edges.
+constexpr float kOpenWaterShare = 0.52f;  // Of the road, clear of islands and attractions.
 
 GenerablObjects Entry(std::vector<Template> kinds, int count, const Ports& ports) {
   GenerablObjects entry;
@@ -93,6 +96,7 @@ Handle<RandomGenerationOffIslands> AddWaterScatter(Object parent) {
   const std::vector<Row> rows = WaterRows();
   const float interval = (kWaterStretch.y - kWaterStretch.x) * kOpenWaterShare / LargestTotal(rows);
   const auto scatter = AddScatter(parent.AddChild("WaterObjects"), kWaterStretch, interval);
+  scatter->_avoidsClearings = true;
   // Entries take turns, so with one for each row the rare things would all lie at the start of the road.
   for (const Row& row : rows) {
     for (const Template& thing : Deal(row)) scatter->_generablObjects.push_back(Entry({thing}, 1, row.ports));

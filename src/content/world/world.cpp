@@ -2,6 +2,7 @@
 
 #include "content/islands/island_lists.h"
 #include "content/islands/painting_island.h"
+#include "content/props/props.h"
 #include "content/ride/world_layout.h"
 #include "content/sky/sky.h"
 #include "content/sky/weathers.h"
@@ -77,6 +78,7 @@ void AddScenery() {
   AddFrontScenery(world);
   AddWaves(world);
   AddIslands(world);
+  AddSmallFish(world);
 }
 
 }  // namespace boats

@@ -1,5 +1,6 @@
 #include "ride/cargo/loose_object.h"
 
+#include "common/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "ride/islands/island.h"
@@ -115,6 +116,8 @@ void RubberToyDrag::OnFirstFrame() {
 void RubberToyDrag::SetInActive() {
   DisableJoint();
   SetActive(false);
+  // Or the boat would shove it into the photograph.
+  _collider->collidesWith = MaskOf(Layers::kDefault);
 }
 
 }  // namespace boats

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "minigames/holders/object_on_shelf.h"
 #include "ride/cargo/collectible_object_position.h"
 #include "ride/cargo/drop_to_boat.h"
 #include "shell/camera/object_view.h"
@@ -15,7 +16,13 @@ void ObjectDrag::OnCreate() {
   _collectibleObject = object.Get<CollectibleObjectPosition>();
 }
 
+void ObjectDrag::OnFirstFrame() {
+  LooseObject::OnFirstFrame();
+  _objectOnShelf = object.GetInParent<ObjectOnShelf>();
+}
+
 void ObjectDrag::OnTouchBegan(Vec3 point, int touchId) {
+  if (const auto shelf = std::exchange(_objectOnShelf, nullptr)) shelf->DropOut();
   ComeForwardOnIsland();
   if (!IsActive()) return;
   isDroppedToBoat = false;

@@ -8,6 +8,7 @@
 namespace boats {
 
 class CollectibleObjectPosition;
+class ObjectOnShelf;
 
 // A toy or a food: it can be carried, and tapped or dropped into the boat.
 class ObjectDrag : public LooseObject, public ITriggerReenter {
@@ -34,6 +35,7 @@ class ObjectDrag : public LooseObject, public ITriggerReenter {
   Vec2 tartgetDir{0};
 
   void OnCreate() override;
+  void OnFirstFrame() override;
 
   void OnTouchBegan(Vec3 point, int touchId) override;
   void OnTouchMoved(Vec3 point, int touchId) override;
@@ -52,6 +54,7 @@ class ObjectDrag : public LooseObject, public ITriggerReenter {
   void ComeForwardOnIsland();
 
   Handle<CollectibleObjectPosition> _collectibleObject;
+  Handle<ObjectOnShelf> _objectOnShelf;
   Vec3 _scale{1};
 };
 

@@ -11,7 +11,24 @@ bool RoadFiller::CheckIntervals() const {
   return false;
 }
 
-void RoadFiller::Advance() { _elapsed += Random::Range(_intervalMinMax.x, _intervalMinMax.y); }
+void RoadFiller::Advance() {
+  _elapsed += Random::Range(_intervalMinMax.x, _intervalMinMax.y);
+  if (_avoidsClearings) SkipClearing();
+}
+
+void RoadFiller::SkipClearing() {
+  constexpr float kMargin = 1.5f;
+  if (!_clearings) {
+    _clearings.emplace();
+    // Culling may have switched them off.
+    for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
+      _clearings->push_back(clearing->object.Position().x + Vec2(-1, 1) * (clearing->width / 2 + kMargin));
+    }
+  }
+  for (const Vec2& ends : *_clearings) {
+    if (ends.x < CursorX() && CursorX() < ends.y) _elapsed += ends.y - CursorX();
+  }
+}
 
 void RoadFiller::PlaceAtCursor(const Template& prefab, float yOffset) {
   Object placed;

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "common/prelude.h"
 
 namespace boats {
+
+// A stretch of road, about its object, that is taken.
+class RoadClearing : public Component {
+ public:
+  float width = 0;
+};
 
 // What the two generators share: a cursor that runs along the road in random steps, and the making of one copy there.
 class RoadFiller : public Component {
@@ -16,6 +25,7 @@ class RoadFiller : public Component {
   float initElapsedDistance = 0;
   Vec2 _intervalMinMax{2, 10};
   Object _setLPTarget;  // Becomes the target of a new object's position link.
+  bool _avoidsClearings = false;
 
  protected:
   float CursorX() const { return object.Position().x + _elapsed; }
@@ -28,7 +38,10 @@ class RoadFiller : public Component {
   const Template& PlacedTemplate() const { return _placedTemplate; }
 
  private:
+  void SkipClearing();
+
   float _elapsed = 0;
+  std::optional<std::vector<Vec2>> _clearings;  // Left and right ends.
   Template _placedTemplate;
 };
 

@@ -1,0 +1,222 @@
+#include "content/props/props.h"
+
+#include <gtest/gtest.h>
+
+#include "content/toys/toys.h"
+#include "engine/ui/event_system.h"
+#include "minigames/props/collision_hedgehog.h"
+#include "minigames/props/fish_random_animation.h"
+#include "minigames/props/fishes.h"
+#include "minigames/props/party_props.h"
+#include "minigames/props/treasures.h"
+#include "ride/hero/hero.h"
+#include "ride/islands/island.h"
+#include "ride/road/boat_scene_controller.h"
+#include "shell/camera/road_filler.h"
+#include "support/open_sea.h"
+#include "support/prop_steps.h"
+
+namespace boats {
+namespace {
+
+using enum Fishes::FishState;
+
+int TimesPlayed(const char* clip) { return AudioClip::Find(clip).TimesPlayed(); }
+
+class Props : public testing::Test {
+ protected:
+  Props() {
+    const BuildScope scope;
+    Object::Create("Events").Add<EventSystem>();
+  }
+
+  Object Place(std::string_view name, float ahead) {
+    const auto props = AllProps();
+    const BuildScope scope;
+    const Object prop = Instantiate(*std::ranges::find(props, name, &Template::name));
+    SetPositionX(prop, sea.BoatPosition().x + ahead);
+    return prop;
+  }
+
+  void SailPast(float x) {
+    sea.Press(kWaterAhead);
+    sea.Await("the boat to pass", [&] { return sea.BoatPosition().x > x; });
+    sea.Release();
+  }
+
+  OpenSea sea;
+};
+
+TEST_F(Props, TheShoalFollowsTurnsWithTheBoatAndSwimsHome) {
+  const auto shoal = Place("Shoal", 6).Get<Fishes>();
+  const Vec2 home = shoal->object.Position2D();
+  SailPast(home.x + 20);
+  ASSERT_EQ(shoal->currentFishState, Following);
+  EXPECT_NEAR(shoal->object.Position().x, sea.BoatPosition().x + shoal->_offsetX, 0.3f);
+  sea.Hold(kWaterAstern, 2);
+  EXPECT_LT(shoal->_fish[0]->object.Part("body").LocalScale().x, 0);
+
+  SailPast(home.x + shoal->_floatDistance + 4);
+  EXPECT_EQ(shoal->currentFishState, Returning);
+  sea.Wait(6);
+  EXPECT_EQ(shoal->currentFishState, Waiting);
+  EXPECT_EQ(shoal->object.Position2D(), home);
+}
+
+TEST_F(Props, AnOpeningIslandSendsTheShoalHomeAndHidesBalloons) {
+  const auto shoal = Place("Shoal", 3).Get<Fishes>();
+  const auto balloon = Place("Balloons", 15).GetInChildren<BalloonExplode>();
+  const Vec2 home = shoal->object.Position2D();
+  SailPast(home.x + 3);
+  ASSERT_NE(shoal->currentFishState, Waiting);
+  Island::onOpenAction.Raise();
+  EXPECT_EQ(shoal->currentFishState, Waiting);
+  EXPECT_EQ(shoal->object.Position2D(), home);
+  EXPECT_FALSE(balloon->object.ActiveSelf());
+  Island::onCloseAction.Raise();
+  EXPECT_TRUE(balloon->object.ActiveSelf());
+}
+
+TEST_F(Props, ATappedFishDartsOffAndComesBack) {
+  const auto fish = Place("Clownfish", 4).Get<FishRandomAnimation>();
+  fish->delta = 0;
+  sea.Wait(1);
+  for (int taps = 0; !fish->NeedHide; ++taps) {
+    ASSERT_LT(taps, 30);
+    sea.Tap(fish->fish.Child(0));
+    sea.Wait(1.2f);
+  }
+  EXPECT_GT(fish->fish.LocalPosition().x, 15);
+  sea.Wait(6);
+  EXPECT_TRUE(fish->fish.ActiveSelf());
+  EXPECT_LT(Length(fish->fish.LocalPosition()), 0.01f);
+}
+
+TEST_F(Props, OfTwoSeahorsesTooNearOneLeaves) {
+  const auto scene = Object::Create("Road").Add<BoatSceneController>();
+  scene->SetEnabled(false);
+  const Object things[] = {Place("PinkSeahorse", 6), Place("YellowSeahorse", 9), Place("Clownfish", 8)};
+  sea.Wait(1);
+  EXPECT_NE(things[0].ActiveSelf(), things[1].ActiveSelf());
+  EXPECT_TRUE(things[2].ActiveSelf());
+}
+
+TEST_F(Props, TheUrchinTossesEvenAHeldBoatAndGivesItBackToTheFinger) {
+  const Object urchin = Place("Urchin", 7);
+  float highest = 0;
+  sea.afterFrame = [&] { highest = std::max(highest, sea.BoatPosition().y); };
+  LeadBoatTo(sea, {urchin.Position().x - 2, sea.boat->yPosition});
+  sea.Wait(2.5f);
+  EXPECT_GT(highest, 1.5f);
+  EXPECT_TRUE(sea.boat->joint->Enabled());
+  EXPECT_EQ(urchin.Part("Lift").Get<BoxCollider>()->size.x, CollisionHedgehog::kRestingWidth);
+
+  sea.Release();
+  sea.boat->object.SetPosition(Vec2(urchin.Position().x, sea.boat->yPosition));
+  sea.boat->rigid->Stop();
+  sea.Frames();
+  highest = -1;
+  sea.Wait(1.5f);
+  EXPECT_LT(highest, 0);
+  sea.Wait(3);
+  EXPECT_GT(highest, 1.5f);
+}
+
+TEST_F(Props, ABunchOfBalloonsBurstsFromOneTap) {
+  const Object balloons = Place("Balloons", 8);
+  sea.Wait(0.2f);
+  sea.Tap(balloons.GetAllInChildren<BalloonExplode>().back());
+  sea.Wait(3);
+  EXPECT_FALSE(balloons.GetInChildren<BalloonExplode>());
+  EXPECT_EQ(TimesPlayed("props/balloon"), 4);
+}
+
+TEST_F(Props, TheHamsterCooksOnlyWhileTheBoatIsNear) {
+  const Object raft = Place("SnackRaft", 18);
+  const auto squirts = [] { return TimesPlayed("props/squirt_low") + TimesPlayed("props/squirt_high"); };
+  sea.Wait(3);
+  EXPECT_EQ(squirts(), 0);
+  SailPast(raft.Position().x - 8);
+  sea.Wait(3);
+  EXPECT_GT(squirts(), 0);
+}
+
+TEST_F(Props, ARubberToySqueaksOnceASecondAtMost) {
+  Instantiate(RubberToys().front(), Vec3(sea.BoatPosition() + Vec2(5, 0), 0));
+  sea.Press(kWaterAhead);
+  sea.Await("the bump", [] { return TimesPlayed("toy/quack") == 1; });
+  sea.Wait(0.9f);
+  EXPECT_EQ(TimesPlayed("toy/quack"), 1);
+}
+
+TEST_F(Props, PalmsLeanWithThePassingBoat) {
+  const Object grove = Place("PalmGrove", 12);
+  const Object top = grove.Part("Tip");
+  sea.Wait(0.5f);
+  const float rest = top.Position().x;
+  SailPast(grove.Position().x);
+  EXPECT_GT(top.Position().x, rest + 1);
+  sea.Wait(5);
+  EXPECT_NEAR(top.Position().x, rest, 0.2f);
+}
+
+TEST_F(Props, TheShellShutsOnItsPearlAndStaysOpenWithoutIt) {
+  const Object shell = Place("PalmGrove", 8).Part("PearlShell");
+  const Object pearl = shell.Get<PearlController>()->_transformPearlInnerPart;
+  sea.Wait(0.2f);
+  sea.Tap(shell.Child(0));
+  sea.Wait(1);
+  EXPECT_TRUE(pearl.ActiveInHierarchy());
+  sea.Wait(8);
+  EXPECT_FALSE(pearl.ActiveInHierarchy());
+
+  sea.Tap(shell.Child(0));
+  sea.Wait(1);
+  sea.Drag(pearl, Spot::OnScreen({0.2f, 0.4f}));
+  sea.Wait(10);
+  EXPECT_TRUE(pearl.ActiveInHierarchy());
+  EXPECT_TRUE(shell.Part("lid-open").ActiveSelf());
+}
+
+TEST_F(Props, TheOctopusTossesItsDiamondButNotOneThatWasTaken) {
+  for (const bool takenFirst : {false, true}) {
+    const Object raft = Place("SnackRaft", 6);
+    const Object octopus = raft.Part("octopus-king");
+    const auto gem = octopus.GetInChildren<ObjectDrag>();
+    sea.Wait(0.2f);
+    if (takenFirst) {
+      sea.Drag(gem, Spot::OnScreen({0.2f, 0.4f}));
+      gem->Stop();
+    }
+    sea.Tap(octopus.Part("Touch"));
+    sea.Wait(1);
+    EXPECT_FALSE(gem->object.IsInside(octopus));
+    EXPECT_EQ(gem->rigid->IsDynamic(), !takenFirst);
+    gem->object.DestroyNow();
+    raft.DestroyNow();
+  }
+}
+
+TEST(PropsOnTheRoad, TheHeroSailsIntoTheCake) {
+  Player player;
+  StartRide(player);
+  const Object cake = GoToProp(player, "Cake", -6);
+  PutBoatAt(player, cake.Position().x + 1);
+  EXPECT_TRUE(player.WaitUntil([] { return Hero::instance->IsIn("Cake"); }, 1));
+  EXPECT_EQ(TimesPlayed("props/splat"), 1);
+}
+
+TEST(PropsOnTheRoad, NothingIsScatteredOverAnAttraction) {
+  Player player;
+  StartRide(player);
+  for (const char* scatter : {"WaterObjects", "SmallFish"}) {
+    for (const Object thing : FindObject(scatter).Children()) {
+      for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
+        EXPECT_GT(std::abs(thing.Position().x - clearing->object.Position().x), clearing->width / 2) << thing.Name();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace boats
