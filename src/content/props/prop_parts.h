@@ -23,7 +23,8 @@ StateMachine Alive(float length, std::vector<Track> tracks);
 // Adds the state that the trigger "Jump" plays: a bounce with happy eyes.
 Handle<Animator> AddBouncingAnimator(Object object, StateMachine machine, float hop = 0);
 // A finger that lands in the box, given in the space of the animator's object, sets the trigger and plays the sound.
-Handle<Button> TriggerOnTouch(Handle<Animator> animator, Rect box, std::string_view sound, std::string trigger = "Jump");
+Handle<Button> TriggerOnTouch(Handle<Animator> animator, Rect box, std::string_view sound,
+                              std::string trigger = "Jump");
 // The boat does the same as it enters the area.
 void TriggerOnBoat(Handle<Animator> animator, Object area, std::string_view sound, std::string trigger = "Jump");
 void SoundOn(Handle<Animator> animator, std::string event, std::string_view sound);
@@ -37,7 +38,8 @@ std::vector<Object> AddChain(Object foot, std::string_view picture, int count, f
 // A place that stands `toys` upright one by one, at about their full size.
 void Stock(Handle<ObjectOnShelf> shelf, std::vector<Template> toys, int hiddenOrder, int order);
 // Two of them, at the drawing's points "left" and "right", which take turns at one list.
-void AddShelfPair(Object parent, std::string_view drawing, const std::vector<Template>& toys, int hiddenOrder, int order);
+void AddShelfPair(Object parent, std::string_view drawing, const std::vector<Template>& toys, int hiddenOrder,
+                  int order);
 
 // Pieces of props that also stand on others.
 void AddBalloonBunch(Object parent, Vec2 lowest);

@@ -5,10 +5,8 @@ namespace boats {
 std::vector<Template> Slings() { return {{"Catapult", MakeCatapult}, {"PalmSling", MakePalmSling}}; }
 
 std::vector<Template> PropAttractions() {
-  return {{"Whirlpool", MakeWhirlpool},
-          {"SnackRaft", MakeSnackRaft},
-          {"PalmGrove", MakePalmGrove},
-          {"Urchin", MakeUrchin}};
+  return {
+      {"Whirlpool", MakeWhirlpool}, {"SnackRaft", MakeSnackRaft}, {"PalmGrove", MakePalmGrove}, {"Urchin", MakeUrchin}};
 }
 
 std::vector<Template> Surprises() {

@@ -35,7 +35,8 @@ Object AddShopFloor(Object island) {
   island.Get<Island>()->onClose.Add(floor, &SetLocalPositionZ, floor, -kForwardZ);
 
   const Object tidying = island.AddChild("Tidying");
-  AddArea(tidying, "PlayArea", kPlayArea).Add<ObjectsDestroyField>()->_event = ObjectsDestroyField::DestroyEvent::OnExit;
+  AddArea(tidying, "PlayArea", kPlayArea).Add<ObjectsDestroyField>()->_event =
+      ObjectsDestroyField::DestroyEvent::OnExit;
   AddArea(tidying, "Deep", kDeep).Add<ObjectsDestroyField>();
   ShowWhileOpen(island, tidying);
   return floor;
@@ -113,7 +114,8 @@ void AddSweetMachine(Object floor, Vec2 position) {
 
 Object MakeSweetShop() {
   const Object island = MakeIsland("IslandSweetShop", "kit/base-sand");
-  Furnish(island, {{"kit/jungle", -0.2f, kBack, 0.9f}, {"kit/palm", 0.2f, kBack, -1.15f}, {"kit/parasol", 3.1f, kBack, 1.3f}});
+  Furnish(island,
+          {{"kit/jungle", -0.2f, kBack, 0.9f}, {"kit/palm", 0.2f, kBack, -1.15f}, {"kit/parasol", 3.1f, kBack, 1.3f}});
   const Object floor = AddShopFloor(island);
   AddSweetMachine(floor, {-3.2f, kGround});
   AddDropSpot(floor, "props/table", {2.35f, kGround - 0.45f});

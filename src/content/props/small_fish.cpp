@@ -41,9 +41,10 @@ std::vector<Clip> FishTricks() {
                   .tracks = {{"body", ScaleY, {{0, 1}, {0.15f, 1.7f}, {0.7f, 1.55f}, {0.85f, 0.85f}, {1.1f, 1}}},
                              {"body", ScaleX, {{0, 1}, {0.15f, 1.3f}, {0.7f, 1.25f}, {1.1f, 1}}}},
                   .events = {{0.7f, "Bubbles"}}};
-  const Clip dart{.length = 0.5f,
-                  .tracks = {{"body", X, {{0, 0}, {0.2f, -0.4f}}}, {"body", ScaleX, {{0, 1}, {0.2f, 0.75f}, {0.3f, 1.2f}}}},
-                  .events = {{0, "Bubbles"}, {0.3f, "SailAway"}}};
+  const Clip dart{
+      .length = 0.5f,
+      .tracks = {{"body", X, {{0, 0}, {0.2f, -0.4f}}}, {"body", ScaleX, {{0, 1}, {0.2f, 0.75f}, {0.3f, 1.2f}}}},
+      .events = {{0, "Bubbles"}, {0.3f, "SailAway"}}};
   const Clip kiss{.length = 1, .tracks = {{"body", Angle, Sine(12, 1, 0, 2)}}, .events = {{0.1f, "Kiss"}}};
   return {WithEyesShut(somersault), puff, dart, WithEyesShut(kiss)};
 }
@@ -61,7 +62,8 @@ StateMachine FishMachine() {
     machine.Go(name, "Calm").Blend(0);
   }
   machine.NextLayer();
-  machine.State("Appear", {.length = 0.6f, .tracks = {{kRig, Scale, {{0.1f, 0}, {0.6f, 1}}}}, .events = {{0.05f, "Show"}}});
+  machine.State("Appear",
+                {.length = 0.6f, .tracks = {{kRig, Scale, {{0.1f, 0}, {0.6f, 1}}}}, .events = {{0.05f, "Show"}}});
   return machine;
 }
 
@@ -112,7 +114,9 @@ Object MakeSeahorse(std::string name, std::string_view drawing, float facing) {
 
 StateMachine SpratMachine() {
   StateMachine machine;
-  machine.State("Swim", Loop(2, {{"", Y, Sine(0.1f, 2)}, {"", X, Sine(0.12f, 2, 0, 1, 0.2f)}, {"tail", Angle, Sine(18, 2, 0, 5)}}));
+  machine.State(
+      "Swim",
+      Loop(2, {{"", Y, Sine(0.1f, 2)}, {"", X, Sine(0.12f, 2, 0, 1, 0.2f)}, {"tail", Angle, Sine(18, 2, 0, 5)}}));
   machine.NextLayer();
   machine.State("Right");
   machine.State("Left", {.tracks = {{"body", ScaleX, Curve::Constant(-1)}}});

@@ -43,9 +43,8 @@ Handle<ParticleSystem> AddConfetti(Object parent, int count, Vec2 position) {
 }
 
 StateMachine BalloonMachine() {
-  StateMachine machine = Alive(3, {{"body", Y, Sine(0.12f, 3)},
-                                   {"body", Angle, Sine(5, 3, 0, 1, 0.25f)},
-                                   {"string", Angle, Sine(9, 3, 0, 2)}});
+  StateMachine machine = Alive(
+      3, {{"body", Y, Sine(0.12f, 3)}, {"body", Angle, Sine(5, 3, 0, 1, 0.25f)}, {"string", Angle, Sine(9, 3, 0, 2)}});
   machine.State("Balloon", {.length = 1.4f,
                             .tracks = {{"body", Scale, {{0, 1}, {0.08f, 1.3f}}},
                                        {"body", Active, OnBetween(0, 0.08f)},
@@ -79,18 +78,17 @@ void AddBalloon(Object bunch, const BalloonDesign& design) {
 StateMachine GiftBoxMachine() {
   StateMachine machine = Alive(2, {{"lid", Y, {{1.2f, 0}, {1.35f, 0.16f}, {1.5f, 0}, {1.62f, 0.1f}, {1.75f, 0}}}});
   const Curve rattle{{0, 0}, {0.12f, 7}, {0.28f, -8}, {0.44f, 9}, {0.6f, -10}, {0.74f, 11}, {0.88f, -11}, {1, 0}};
-  machine.State("Opening",
-                {.length = 4.2f,
-                 .tracks = {{"box", Angle, rattle},
-                            {"box", ScaleY, {{0.7f, 1}, {0.95f, 0.8f}, {1.1f, 1.15f}, {1.35f, 1}}},
-                            {"box", Scale, {{3.4f, 1}, {3.6f, 1.1f}, {3.95f, 0}}},
-                            {"lid", Y, {{1, 0}, {1.4f, 2}, {2, 1.2f}}},
-                            {"lid", X, Curve::Linear({{1, 0}, {2, -3}})},
-                            {"lid", Angle, Curve::Linear({{1, 0}, {2, 140}})},
-                            {"lid", Scale, {{1.6f, 1}, {2, 0}}},
-                            {"eyes-open", Active, OffBetween(0, 1)},
-                            {"eyes-closed", Active, OnBetween(0, 1)}},
-                 .events = {{0, "Rattle"}, {1, "Pop"}, {2, "Gift"}}});
+  machine.State("Opening", {.length = 4.2f,
+                            .tracks = {{"box", Angle, rattle},
+                                       {"box", ScaleY, {{0.7f, 1}, {0.95f, 0.8f}, {1.1f, 1.15f}, {1.35f, 1}}},
+                                       {"box", Scale, {{3.4f, 1}, {3.6f, 1.1f}, {3.95f, 0}}},
+                                       {"lid", Y, {{1, 0}, {1.4f, 2}, {2, 1.2f}}},
+                                       {"lid", X, Curve::Linear({{1, 0}, {2, -3}})},
+                                       {"lid", Angle, Curve::Linear({{1, 0}, {2, 140}})},
+                                       {"lid", Scale, {{1.6f, 1}, {2, 0}}},
+                                       {"eyes-open", Active, OffBetween(0, 1)},
+                                       {"eyes-closed", Active, OnBetween(0, 1)}},
+                            .events = {{0, "Rattle"}, {1, "Pop"}, {2, "Gift"}}});
   machine.Go("Calm", "Opening").OnTrigger("Open");
   return machine;
 }
@@ -100,21 +98,21 @@ void AddBoxBody(Object box) {
   body->mass = kBoxMass;
   body->angularDrag = 2;
   AddBox(box, Vec2(1.5f, 1.2f) / kBoxScale)->collidesWith = MaskOf(Layers::kDefault);
-  box.Add<Floater>()->hull = {
-      .size = {1.6f, 1.3f}, .displacement = kBoxMass / 0.18f, .heaveDrag = 2, .righting = 20};
+  box.Add<Floater>()->hull = {.size = {1.6f, 1.3f}, .displacement = kBoxMass / 0.18f, .heaveDrag = 2, .righting = 20};
   box.Add<ChangeRigidbodyType>()->targetIsNull = true;
 }
 
 StateMachine EggMachine() {
   StateMachine machine = Alive(2.4f, {{"bottom", Angle, {{1.2f, 0}, {1.35f, 7}, {1.55f, -7}, {1.75f, 4}, {1.95f, 0}}}});
-  machine.State("Hatch", WithEyesShut({.length = 1.7f,
-                                       .tracks = {{"bottom", ScaleY, {{0, 1}, {0.25f, 0.75f}, {0.35f, 1.15f}, {0.5f, 1}}},
-                                                  {"top", Y, {{0.3f, 0}, {0.6f, 1.5f}, {1.1f, 0.3f}}},
-                                                  {"top", X, Curve::Linear({{0.3f, 0}, {1.1f, -2.2f}})},
-                                                  {"top", Angle, Curve::Linear({{0.3f, 0}, {1.1f, 170}})},
-                                                  {"top", Scale, {{0.8f, 1}, {1.1f, 0}}},
-                                                  {"surprise-egg", Scale, {{1.1f, 1}, {1.4f, 0}}}},
-                                       .events = {{0.3f, "Gift"}, {1.6f, "Gone"}}}));
+  machine.State("Hatch",
+                WithEyesShut({.length = 1.7f,
+                              .tracks = {{"bottom", ScaleY, {{0, 1}, {0.25f, 0.75f}, {0.35f, 1.15f}, {0.5f, 1}}},
+                                         {"top", Y, {{0.3f, 0}, {0.6f, 1.5f}, {1.1f, 0.3f}}},
+                                         {"top", X, Curve::Linear({{0.3f, 0}, {1.1f, -2.2f}})},
+                                         {"top", Angle, Curve::Linear({{0.3f, 0}, {1.1f, 170}})},
+                                         {"top", Scale, {{0.8f, 1}, {1.1f, 0}}},
+                                         {"surprise-egg", Scale, {{1.1f, 1}, {1.4f, 0}}}},
+                              .events = {{0.3f, "Gift"}, {1.6f, "Gone"}}}));
   machine.Go("Calm", "Hatch").OnTrigger("Tap");
   return machine;
 }
@@ -122,11 +120,12 @@ StateMachine EggMachine() {
 StateMachine CakeMachine() {
   StateMachine machine;
   machine.State("Whole");
-  machine.State("Tort", WithEyesShut({.length = 3,
-                                      .tracks = {{"cake", ScaleX, {{0, 1}, {0.12f, 1.3f}, {2, 1.25f}, {2.3f, 0.9f}, {2.6f, 1}}},
-                                                 {"cake", ScaleY, {{0, 1}, {0.12f, 0.3f}, {2, 0.35f}, {2.3f, 1.15f}, {2.6f, 1}}},
-                                                 {"plate", Y, {{0, 0}, {0.7f, 1.1f}, {3, 0}}},
-                                                 {"plate", Angle, {{0, 0}, {0.2f, 12}, {0.7f, -8}, {1.3f, 4}, {2, 0}}}}}));
+  machine.State(
+      "Tort", WithEyesShut({.length = 3,
+                            .tracks = {{"cake", ScaleX, {{0, 1}, {0.12f, 1.3f}, {2, 1.25f}, {2.3f, 0.9f}, {2.6f, 1}}},
+                                       {"cake", ScaleY, {{0, 1}, {0.12f, 0.3f}, {2, 0.35f}, {2.3f, 1.15f}, {2.6f, 1}}},
+                                       {"plate", Y, {{0, 0}, {0.7f, 1.1f}, {3, 0}}},
+                                       {"plate", Angle, {{0, 0}, {0.2f, 12}, {0.7f, -8}, {1.3f, 4}, {2, 0}}}}}));
   machine.Go("Tort", "Whole");
   return machine;
 }

@@ -36,8 +36,8 @@ std::vector<Template> Afloat(std::vector<Template> kinds) {
 // or neighbours touch.
 std::vector<Row> WaterRows() {
   return {
-      {Afloat(FloatingToys()), 13}, {Afloat(Foods()), 7}, {Afloat(SinkingToys()), 7}, {Afloat(RubberToys()), 3},
-      {Afloat({CheeringFrog()}), 3}, {SeaFriends(), 6}, {{BellBuoy()}, 5}, {Surprises(), 12},
+      {Afloat(FloatingToys()), 13},  {Afloat(Foods()), 7}, {Afloat(SinkingToys()), 7}, {Afloat(RubberToys()), 3},
+      {Afloat({CheeringFrog()}), 3}, {SeaFriends(), 6},    {{BellBuoy()}, 5},          {Surprises(), 12},
   };
 }
 

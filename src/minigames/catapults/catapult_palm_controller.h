@@ -14,8 +14,8 @@ class Sound;
 
 enum class CatapultStates { Tied, Untied, Done };
 
-// Catches the boat in its box trigger and ties it to the top of a springy palm. The finger pulls it back, and letting go
-// shoots it the other way.
+// Catches the boat in its box trigger and ties it to the top of a springy palm. The finger pulls it back, and letting
+// go shoots it the other way.
 class CatapultPalmController : public Component {
  public:
   float _tieFixedJointDelay = 1;
