@@ -115,11 +115,11 @@ void AddSweetMachine(Object floor, Vec2 position) {
 Object MakeSweetShop() {
   const Object island = MakeIsland("IslandSweetShop", "kit/base-sand");
   Furnish(island,
-          {{"kit/jungle", -0.2f, kBack, 0.9f}, {"kit/palm", 0.2f, kBack, -1.15f}, {"kit/parasol", 3.1f, kBack, 1.3f}});
+          {{"kit/jungle", -0.2f, kBack, 0.9f}, {"kit/palm", 0.2f, kBack, -1.15f}, {"kit/parasol", 3.3f, kBack, 1.3f}});
   const Object floor = AddShopFloor(island);
-  AddSweetMachine(floor, {-3.2f, kGround});
-  AddDropSpot(floor, "props/table", {2.35f, kGround - 0.45f});
-  AddDropSpot(floor, "props/table", {4.1f, kGround - 0.1f}, ToyTemplate("watermelon"));
+  AddSweetMachine(floor, {-3.5f, kGround});
+  AddDropSpot(floor, "props/table", {2.4f, kGround - 0.3f});
+  AddDropSpot(floor, "props/table", {4.25f, kGround - 0.2f}, ToyTemplate("watermelon"));
   return island;
 }
 

@@ -163,7 +163,7 @@ void AddSmallFish(Object parent) {
   swimmers->_prefabs = SmallFish();
   swimmers->initElapsedDistance = 27;
   swimmers->_distance = 925;
-  swimmers->_intervalMinMax = {16, 28};
+  swimmers->_intervalMinMax = {22, 36};
   swimmers->_verticalOffsetMinMax = 0.2f;
   swimmers->_avoidsClearings = true;
   parent.Add<CollectibleObjectDisabler>()->_objects = swimmers->object;
