@@ -128,9 +128,13 @@ void VornaAnalytics::SendBatch() {
   if (batch.empty()) return;
   ValueArray events;
   for (const TableEntry& entry : batch) {
-    Table& record = *Queue().GetData().Find(entry.key)->If<Table>();
-    MoveParamsToColumns(record);
-    events.items.emplace_back(record);
+    Table record = *entry.value.If<Table>();
+    // Only once for a batch that is sent again and again, since a changed queue must be encoded afresh.
+    if (record.Contains("params")) {
+      MoveParamsToColumns(record);
+      Queue().GetData().Set(entry.key, record);
+    }
+    events.items.emplace_back(std::move(record));
   }
   const auto preferences = UserPreferences::Instance();
   Table param = {
@@ -160,7 +164,7 @@ Routine VornaAnalytics::SendDataRequest(Table param, Answer onComplete, Answer o
 }
 
 void VornaAnalytics::RemoveSyncedEvents(const Table& batch) {
-  for (const TableEntry& entry : batch) Queue().DeleteKey(entry.key);
+  Queue().DeleteKeysOf(batch);
   Save();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
-#include "persistence/binmsg/bin_msg.h"
 
 namespace boats {
 namespace {
@@ -22,10 +21,9 @@ Value DecodeOrNull(const std::string& id, const Bytes& bytes) {
   }
 }
 
-template <class Root>
-bool EncodeAndWrite(const std::string& id, const Root& root, std::size_t estimateSize, bool temporary) {
+bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
   try {
-    return Prefs::Write(id, BinMsg::Encode(root, estimateSize), temporary);
+    return Prefs::Write(id, encode(), temporary);
   } catch (const BinMsg::Error& error) {
     Log::Error("Cannot encode the store \"{}\": {}", id, error.what());
     return false;
@@ -43,31 +41,52 @@ PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temp
 }
 
 bool PrefsData::Set(const std::string& key, Value value) {
-  Put(key, std::move(value));
-  return Save();
+  if (!_encoded || HasKey(key)) {
+    Put(key, std::move(value));
+    return Save();
+  }
+  _data.Set(key, std::move(value));
+  return WriteFile(_data.end() - 1);
 }
 
-void PrefsData::Put(Value key, Value value) {
-  dirty = true;
-  _data.Set(std::move(key), std::move(value));
-}
+void PrefsData::Put(Value key, Value value) { Change().Set(std::move(key), std::move(value)); }
 
 void PrefsData::DeleteKey(const Value& key) {
-  if (_data.empty()) return;
-  dirty = true;
-  _data.Erase(key);
+  if (!_data.empty()) Change().Erase(key);
+}
+
+void PrefsData::DeleteKeysOf(const Table& keys) {
+  if (!_data.empty() && !keys.empty()) Change().EraseKeysOf(keys);
 }
 
 void PrefsData::DeleteAll() { SetData({}); }
 
 void PrefsData::SetData(Table data) {
-  if (_data.empty() && data.empty()) return;
-  dirty = true;
-  _data = std::move(data);
+  if (!_data.empty() || !data.empty()) Change() = std::move(data);
 }
 
-bool PrefsData::Save() {
-  if (dirty) dirty = !EncodeAndWrite(_id, _data, _initialSize + kRoomToGrow, _temporary);
+bool PrefsData::Save() { return !dirty || WriteFile(nullptr); }
+
+Table& PrefsData::GetData() {
+  _encoded.reset();
+  return _data;
+}
+
+Table& PrefsData::Change() {
+  dirty = true;
+  return GetData();
+}
+
+bool PrefsData::WriteFile(const TableEntry* added) {
+  dirty = !EncodeAndWrite(_id, _temporary, [&]() -> const Bytes& {
+    if (added) {
+      _encoded->Append(added->key, added->value);
+    } else {
+      _encoded.emplace(_data, _initialSize + kRoomToGrow);
+    }
+    return _encoded->Bytes();
+  });
+  if (dirty || _encoded->HoldsRecords()) _encoded.reset();
   return !dirty;
 }
 
@@ -88,7 +107,7 @@ bool Prefs::Save(bool force) {
 }
 
 bool Prefs::Save(const std::string& id, const Value& value, bool temporary) {
-  return EncodeAndWrite(id, value, BinMsg::AVG_SIZE, temporary);
+  return EncodeAndWrite(id, temporary, [&] { return BinMsg::Encode(value); });
 }
 
 Value Prefs::LoadValue(const std::string& id, bool temporary) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/files.h"
-#include "persistence/value.h"
+#include "persistence/binmsg/bin_msg.h"
 
 namespace boats {
 
@@ -46,25 +46,31 @@ class PrefsData {
     return CastStored<T>(_data[key]);
   }
 
-  // Stores the value and saves at once.
+  // Stores the value and saves at once. A new key costs little more than the write, however large the table.
   bool Set(const std::string& key, Value value);
   // These only mark the store dirty.
   void Put(Value key, Value value);
   void DeleteKey(const Value& key);
+  void DeleteKeysOf(const Table& keys);
   void DeleteAll();
   void SetData(Table data);
 
   // Writes the file when the store is dirty.
   bool Save();
 
-  Table& GetData() { return _data; }
+  // For changing the table in place; ask anew after each save.
+  Table& GetData();
   const TableEntry* begin() const { return _data.begin(); }
   const TableEntry* end() const { return _data.end(); }
 
  private:
+  Table& Change();
+  bool WriteFile(const TableEntry* added);
+
   std::string _id;
   bool _temporary;
   Table _data;
+  std::optional<BinMsg::GrowingTable> _encoded;  // Of `_data`, until that changes otherwise than by growing.
   std::size_t _initialSize = 256;
 };
 

@@ -112,6 +112,11 @@ void Table::Erase(const Value& key) {
   _positions.clear();
 }
 
+void Table::EraseKeysOf(const Table& keys) {
+  std::erase_if(_entries, [&](const TableEntry& entry) { return keys.Contains(entry.key); });
+  _positions.clear();
+}
+
 std::size_t Table::size() const { return _entries.size(); }
 bool Table::empty() const { return _entries.empty(); }
 const TableEntry* Table::begin() const { return _entries.data(); }

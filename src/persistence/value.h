@@ -123,6 +123,8 @@ class Table {
   // Like Set, but a key that is there keeps its value.
   void SetIfAbsent(Value key, Value value);
   void Erase(const Value& key);
+  // In one pass, where erasing them one by one would move every later entry each time.
+  void EraseKeysOf(const Table& keys);
 
   std::size_t size() const;
   bool empty() const;

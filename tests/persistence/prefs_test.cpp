@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/scratch_folder.h"
 #include "persistence/binmsg/bin_msg.h"
+#include "persistence/record.h"
 #include "support/log_watch.h"
 
 namespace boats {
@@ -44,6 +45,32 @@ TEST_F(PrefsTest, SetWritesTheWholeFileAtOnceAndOtherChangesWaitForSave) {
   EXPECT_FALSE(Prefs::Read("defaults", false));
   Prefs::Save(false);
   EXPECT_TRUE(Prefs::Load("defaults", false).Get("rated", false));
+}
+
+TEST_F(PrefsTest, AStoreThatGrowsKeyByKeyHasTheBytesOfOneWrittenWhole) {
+  Prefs::Data store = Prefs::Load("a", false);
+  Table same;
+  const auto set = [&](const std::string& key, const Value& value) {
+    store.Set(key, value);
+    same.Set(key, value);
+    return Prefs::Read("a", false) == BinMsg::Encode(same);
+  };
+  // Each run of keys passes into a longer form of the count.
+  for (const std::size_t start : {0, 2040}) {
+    while (same.size() < start) same.Set(static_cast<int>(same.size()), std::to_string(same.size()));
+    store.SetData(same);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(set(fmt::format("key {}", same.size()), Table{{"event", i}}));
+  }
+  EXPECT_TRUE(set("key 3", "replaced"));
+
+  store.GetData().Erase("key 4");
+  same.Erase("key 4");
+  EXPECT_TRUE(set("after a change in place", 1));
+
+  const auto record = std::make_shared<Record>(RecordType::Register({"Tests", "Buoy", {{"rings", 0}}}));
+  EXPECT_TRUE(set("record", record));
+  record->Set("rings", 3);
+  EXPECT_TRUE(set("after a change to a record", 1));
 }
 
 TEST_F(PrefsTest, ATypedReadTakesOnlyItsExactType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -22,6 +23,29 @@ struct Error : std::runtime_error {
 // whose items do not match its shape or type. An enumeration's value is written as null.
 std::vector<std::uint8_t> Encode(const Value& value, std::size_t estimateSize = AVG_SIZE);
 std::vector<std::uint8_t> Encode(const Table& table, std::size_t estimateSize = AVG_SIZE);
+
+class Encoder;
+
+// A table's encoding that can take further entries at the cost of those alone. Its bytes are the ones that Encode
+// gives.
+class GrowingTable {
+ public:
+  // This and Append throw as Encode does; it is of no use after that.
+  GrowingTable(const Table& table, std::size_t estimateSize);
+  GrowingTable(GrowingTable&&) noexcept;
+  GrowingTable& operator=(GrowingTable&&) noexcept;
+  ~GrowingTable();
+
+  // The key must be a new one.
+  void Append(const Value& key, const Value& value);
+  const std::vector<std::uint8_t>& Bytes() const;
+  // A record is shared, so it may have changed since it was written.
+  bool HoldsRecords() const;
+
+ private:
+  std::unique_ptr<Encoder> _encoder;
+  std::size_t _size;
+};
 
 // Null for fewer than 7 bytes. Throws an Error for damaged data; any bytes at all are safe to hand in.
 Value Decode(std::span<const std::uint8_t> data);

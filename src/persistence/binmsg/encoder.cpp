@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -42,6 +43,20 @@ void CheckShape(const ValueArray& array) {
   }
 }
 
+const CountForm& FormOf(std::size_t count) {
+  const auto form = std::ranges::find_if(kCountForms, [count](const CountForm& f) { return count <= f.largest; });
+  if (form == kCountForms.end()) throw Error("Too many items");
+  return *form;
+}
+
+void WriteCount(std::output_iterator<std::uint8_t> auto out, Tag kind, std::size_t count) {
+  const CountForm& form = FormOf(count);
+  *out++ = static_cast<std::uint8_t>(kind + form.first + (count >> (8 * form.extraBytes)));
+  for (int i = form.extraBytes - 1; i >= 0; --i) *out++ = static_cast<std::uint8_t>(count >> (8 * i));
+}
+
+}  // namespace
+
 class Encoder {
  public:
   explicit Encoder(std::size_t estimateSize) {
@@ -50,14 +65,33 @@ class Encoder {
   }
 
   template <class Root>
-  std::vector<std::uint8_t> Encode(const Root& root) && {
+  Encoder& WriteRoot(const Root& root) {
     Write(root);
-    _data[0] = HeaderCount(_usedStrings.size());
-    _data[1] = HeaderCount(_usedObjects.size());
-    return std::move(_data);
+    FillHeader();
+    return *this;
   }
 
+  // The root is a table of `size` entries so far.
+  void AppendEntry(const Value& key, const Value& value, std::size_t size) {
+    const Nesting nesting(_depth);
+    Write(key);
+    Write(value);
+    const int oldBytes = 1 + FormOf(size).extraBytes;
+    const int newBytes = 1 + FormOf(size + 1).extraBytes;
+    _data.insert(_data.begin() + kHeaderSize, newBytes - oldBytes, 0);
+    WriteCount(_data.begin() + kHeaderSize, kTable, size + 1);
+    FillHeader();
+  }
+
+  std::vector<std::uint8_t>& Bytes() { return _data; }
+  bool HoldsRecords() const { return !_usedObjects.empty(); }
+
  private:
+  void FillHeader() {
+    _data[0] = HeaderCount(_usedStrings.size());
+    _data[1] = HeaderCount(_usedObjects.size());
+  }
+
   template <class... Payloads>
   void Put(const Payloads&... payloads) {
     (PutBytes(&payloads, sizeof(payloads)), ...);
@@ -70,12 +104,7 @@ class Encoder {
 
   void PutByte(std::size_t byte) { _data.push_back(static_cast<std::uint8_t>(byte)); }
 
-  void PutCount(Tag kind, std::size_t count) {
-    const auto form = std::ranges::find_if(kCountForms, [count](const CountForm& f) { return count <= f.largest; });
-    if (form == kCountForms.end()) throw Error("Too many items");
-    PutByte(kind + form->first + (count >> (8 * form->extraBytes)));
-    for (int i = form->extraBytes - 1; i >= 0; --i) PutByte(count >> (8 * i));
-  }
+  void PutCount(Tag kind, std::size_t count) { WriteCount(std::back_inserter(_data), kind, count); }
 
   void Write(const Value& value) {
     std::visit([this](const auto& held) { this->Write(held); }, value.Held());
@@ -221,20 +250,31 @@ class Encoder {
   }
 
   std::vector<std::uint8_t> _data;
-  std::unordered_map<std::string_view, std::size_t> _usedStrings;  // Views of the texts in the value being written.
+  std::unordered_map<std::string, std::size_t> _usedStrings;
   std::unordered_map<const Record*, int> _usedObjects;
   std::unordered_set<const Record*> _begunObjects;
   int _depth = 0;
 };
 
-}  // namespace
-
 std::vector<std::uint8_t> Encode(const Value& value, std::size_t estimateSize) {
-  return Encoder(estimateSize).Encode(value);
+  return std::move(Encoder(estimateSize).WriteRoot(value).Bytes());
 }
 
 std::vector<std::uint8_t> Encode(const Table& table, std::size_t estimateSize) {
-  return Encoder(estimateSize).Encode(table);
+  return std::move(Encoder(estimateSize).WriteRoot(table).Bytes());
 }
+
+GrowingTable::GrowingTable(const Table& table, std::size_t estimateSize)
+    : _encoder(std::make_unique<Encoder>(estimateSize)), _size(table.size()) {
+  _encoder->WriteRoot(table);
+}
+
+GrowingTable::GrowingTable(GrowingTable&&) noexcept = default;
+GrowingTable& GrowingTable::operator=(GrowingTable&&) noexcept = default;
+GrowingTable::~GrowingTable() = default;
+
+void GrowingTable::Append(const Value& key, const Value& value) { _encoder->AppendEntry(key, value, _size++); }
+const std::vector<std::uint8_t>& GrowingTable::Bytes() const { return _encoder->Bytes(); }
+bool GrowingTable::HoldsRecords() const { return _encoder->HoldsRecords(); }
 
 }  // namespace boats::BinMsg
