@@ -9,6 +9,7 @@
 #include "ride/road/boats_manager.h"
 #include "ride/road/finish.h"
 #include "shell/camera/photograph.h"
+#include "shell/touch/touch_system.h"
 #include "support/outdoor_steps.h"
 
 namespace boats {
@@ -28,8 +29,31 @@ void PutBoatInMemory(Player& player, const std::string& name) {
   BoatData::instance->SetBoatInactive();
 }
 
-// Above the toys, and below the buttons.
-Spot PushSpot(float direction) { return Spot::OnScreen({0.5f + 0.47f * direction, 0.74f}); }
+std::vector<Physics::Hit> HitsAt(const Spot& spot) {
+  return HitsUnder(spot.Pixels(), TouchSystem::instance->touchMask);
+}
+
+// At the screen's edge below the buttons, where nothing that can be dragged would take the finger.
+Spot PushSpot(float direction) {
+  const auto atHeight = [=](float height) { return Spot::OnScreen({0.5f + 0.47f * direction, height}); };
+  const auto takesDrags = [](const Physics::Hit& hit) { return bool(hit.object.Get<IDragTouchable>()); };
+  for (const float height : {0.74f, 0.62f, 0.25f}) {
+    if (std::ranges::none_of(HitsAt(atHeight(height)), takesDrags)) return atHeight(height);
+  }
+  return atHeight(0.1f);
+}
+
+// A place on the boat that no toy covers.
+std::optional<Spot> BareSpotOfTheBoat() {
+  for (const float y : {-0.3f, 0.4f, 1.f}) {
+    for (const float x : {0.f, -1.f, 1.f, -1.8f, 1.8f}) {
+      const Spot spot = Spot::InWorld(BoatPosition() + Vec2(x, y));
+      const auto hits = HitsAt(spot);
+      if (spot.IsOnScreen() && !hits.empty() && hits.front().object == TheBoat()->object) return spot;
+    }
+  }
+  return std::nullopt;
+}
 
 void TakeHold(Player& player, Steering steering, float direction) {
   if (steering == Steering::HoldWater) {
@@ -37,7 +61,7 @@ void TakeHold(Player& player, Steering steering, float direction) {
     player.Wait(kLongerThanATap);  // On an island, a tap would open it.
     return;
   }
-  player.Press(Spot::InWorld(BoatPosition() + Vec2(0, -0.3f)));
+  GrabBoat(player);
   player.MoveTo(Spot::OnScreen({0.5f + 0.35f * direction, 0.5f}), 0.3f);
 }
 
@@ -77,6 +101,12 @@ void AwaitLaunch(Player& player) {
 void StartRide(Player& player, const RideChoice& choice) {
   JumpToRide(player, choice);
   AwaitLaunch(player);
+}
+
+void GrabBoat(Player& player) {
+  player.Await("the boat to be free", [] { return TheBoat()->isTouchable || Finish::isFinish; });
+  // Where toys hide all of it, the finger takes one of them away.
+  player.Press(BareSpotOfTheBoat().value_or(Spot::InWorld(BoatPosition())));
 }
 
 void SailTo(Player& player, float x, Steering steering) {

@@ -26,6 +26,8 @@ void AwaitLaunch(Player& player);
 // JumpToRide and AwaitLaunch.
 void StartRide(Player& player, const RideChoice& choice = {});
 
+// Puts the finger down on the boat, beside any toy that floats before it, once no bubble holds it.
+void GrabBoat(Player& player);
 // By touches, to either side, until the boat has passed `x` or the road has ended. It lets go there, and coasts on.
 void SailTo(Player& player, float x, Steering steering = Steering::HoldWater);
 // A short cut: stands the launched boat there, at rest on the water, with the camera on it.

@@ -3,6 +3,7 @@
 #include "content/sound/sounds.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
+#include "ride/islands/island.h"
 #include "ride/road/finish.h"
 #include "ride/road/make_photo.h"
 #include "ride/road/start_button_boats.h"
@@ -66,6 +67,8 @@ void AddStartButton() {
   start->startButton = button;
   Finish::onFinish.Add(start, &StartButtonBoats::StartButtonDisable);
 
+  // An island that opens takes the button away without a fade.
+  Island::onOpenAction.Add(start, &StartButtonBoats::ChangeCanRevealState, true);
   const auto animator = root.Add<Animator>(StartButtonMachine());
   animator->On("Pop", AddSound(root, "ui/pop"), &Sound::PlaySound);
   animator->On("Faded", start, &StartButtonBoats::StartButtonDisable);

@@ -15,8 +15,8 @@ constexpr float kLeastDirectedSpeed = 1;
 constexpr int kSplashPriority = 10;
 constexpr float kRippleWidth = 1.5f;
 constexpr float kRippleVelocity = 1.2f;
-constexpr float kSplashHeight = 0.5f;
-constexpr float kSplashParticleSpeed = 5;
+constexpr float kYPosOffset = 0.5f;  // Of the splash, above the water line.
+constexpr float kParticleSpeed = 5;
 
 bool BoatCanBePushed() {
   return BoatDrag::instance && BoatDrag::instance->isTouchable && !BoatDrag::instance->isDraging;
@@ -115,7 +115,7 @@ void OnWaterClick::OnDisable() { TouchTargetDispatcher::Unregister(this); }
 void OnWaterClick::TouchClick(Vec2 position, int) {
   const float x = ScreenToWorld(position).x;
   water->MakeWave(x, kRippleWidth, kRippleVelocity);
-  water->PlayTapSplash({x, water->Level() + kSplashHeight}, kSplashParticleSpeed);
+  water->PlayTapSplash({x, water->Level() + kYPosOffset}, kParticleSpeed);
 }
 
 }  // namespace boats

@@ -63,7 +63,8 @@ Routine BoatsGarrage::WalkHeroIn() {
   TowBoatIn();
   co_await Seconds(kWalkInSeconds);
   camera->target = nullptr;
-  Tweens::MoveY(camera->object, kCameraHeightAtDoor, 1);
+  // Without a target the camera moves no followers, and the sky would catch up in one jump at the launch.
+  Tweens::MoveY(camera->object, kCameraHeightAtDoor, 1).OnUpdate(camera, &LinkPosition::UpdateSubscribes);
 }
 
 // The launch stands the boat behind the door; were it still at the quay, the child would see it vanish.

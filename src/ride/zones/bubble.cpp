@@ -13,7 +13,8 @@ constexpr float kRisenScale = 2.1f;
 constexpr float kRiseSeconds = 1;
 constexpr float kCaptureSeconds = 0.5f;
 constexpr Vec2 kFlight{2, 12};
-constexpr Vec2 kAboveBoat{0, 0.125f};
+constexpr float kSmooth = 0.25f;
+constexpr Vec2 kAboveBoat{0, 0.5f * kSmooth};
 constexpr float kRestSeconds = 0.5f;
 
 void SetInBubble(BoatDrag& boat, bool inside) {
@@ -26,12 +27,15 @@ void SetInBubble(BoatDrag& boat, bool inside) {
 
 void Bubble::OnCreate() { _collider = object.Get<CircleCollider>(); }
 
-void Bubble::OnFirstFrame() { _initPosition = object.LocalPosition(); }
+void Bubble::OnFirstFrame() {
+  _initPosition = object.LocalPosition();
+  _bubblePoint = object.Parent().Position();
+}
 
 void Bubble::BubbleRise() {
   if (!std::exchange(_needRise, false)) return;
   onRise.Raise();
-  Tweens::MoveY(object, object.Parent().Position().y, kRiseSeconds);
+  Tweens::MoveY(object, _bubblePoint.y, kRiseSeconds);
   Tweens::Scale(object, kRisenScale, kRiseSeconds).OnComplete(this, &Bubble::SetColliderEnabled, true);
 }
 

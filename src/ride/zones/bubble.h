@@ -41,6 +41,7 @@ class Bubble : public Component {
 
   Handle<CircleCollider> _collider;
   Vec3 _initPosition{0};  // Local.
+  Vec3 _bubblePoint{0};
   Sequence _capture;
   bool _needRise = true;
   bool _boatIn = false;

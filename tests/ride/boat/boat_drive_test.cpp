@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "ride/boat/boat_float.h"
+#include "shell/camera/link_position_camera.h"
 #include "support/open_sea.h"
 
 namespace boats {
@@ -132,6 +133,23 @@ TEST(BoatDrive, NoThrowTakesItOutOfTheWorld) {
       EXPECT_FALSE(sea.WaitUntil([&] { return !world.Contains(sea.BoatPosition()); }, 1.5f)) << angle;
     }
   }
+}
+
+TEST(BoatDrive, TheCameraLooksAheadOfAPushBehindATowAndTowardsAnIslandAtRest) {
+  OpenSea sea;
+  const auto lookAhead = [&] { return Camera::Main()->object.Position().x - sea.BoatPosition().x; };
+  sea.Hold(kWaterAhead, 5);
+  EXPECT_NEAR(lookAhead(), 3, 0.1f);
+
+  Tow(sea, {0.85f, 0.5f}, 5);
+  EXPECT_NEAR(lookAhead(), -0.75f, 0.1f);
+  sea.Release();
+  sea.Wait(6);
+
+  const Object island = Object::Create("Island", sea.BoatPosition() + Vec2(5, 0));
+  LinkPositionCamera::Instance->_targetIsland = island;
+  sea.Wait(5);
+  EXPECT_NEAR(Camera::Main()->object.Position().x, island.Position().x, 0.1f);
 }
 
 // Steps of 0.02 s drawn at 60 frames a second would show as a standstill in every sixth frame.

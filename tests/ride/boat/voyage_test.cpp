@@ -31,8 +31,7 @@ TEST(RoughVoyage, TheBoatGetsThroughAlongTheSeabedAndTheCeilingAndCannotLeaveByT
     if (!world.Contains(BoatPosition())) throw std::runtime_error("the boat has left the world");
   };
   const auto tow = [&](Vec2 screenShare, float seconds) {
-    player.Await("the boat to be free", [] { return TheBoat()->isTouchable; });
-    player.Press(Spot::InWorld(BoatPosition()));
+    GrabBoat(player);
     player.MoveTo(Spot::OnScreen(screenShare), 0.3f);
     player.WaitUntil([] { return !TheBoat()->isTouchable; }, seconds);
     player.Release();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/settings.h"
+#include "content/ports/ports.h"
 #include "content/ride/world_layout.h"
 #include "content/toys/toys.h"
 #include "engine/audio/audio_clip.h"
@@ -17,6 +18,7 @@
 #include "ride/road/start_button_boats.h"
 #include "shell/camera/photograph.h"
 #include "support/analytics_queue.h"
+#include "support/island_steps.h"
 #include "support/ride_steps.h"
 #include "support/test_server.h"
 
@@ -76,6 +78,21 @@ TEST(Road, AReloadedOneNeitherTowsTheBoatAwayNorFinishesByItself) {
     previousX = BoatPosition().x;
   }
   EXPECT_TRUE(TheBoat()->isTouchable);
+}
+
+TEST(Road, NeitherTheCameraNorTheSkyJumpsWhileTheNextLaunchIsWatched) {
+  Player player;
+  StartRide(player);
+  CrossTheFinishLine(player);
+  AwaitNextRoad(player);
+  const Object camera = Camera::Main()->object;
+  const Object sun = FindObject("SunLayer");
+  for (int frame = 0; frame < 7 * 60; ++frame) {
+    const Vec2 cameraBefore = camera.Position2D(), sunBefore = sun.Position2D();
+    player.Frames();
+    ASSERT_LT(Distance(camera.Position2D(), cameraBefore), 0.3f) << "frame " << frame;
+    ASSERT_LT(Distance(sun.Position2D(), sunBefore), 0.3f) << "frame " << frame;
+  }
 }
 
 TEST(Road, ABoatThatFliesOverTheLineIsParkedAndPhotographedOnce) {
@@ -174,7 +191,9 @@ TEST(Road, TheStartButtonSendsTheBoatOffAndComesBackOnlyWhenPlayStops) {
   EXPECT_NEAR(UserPreferences::Instance()->map_Progress_positionX, BoatPosition().x, 0.1f);
   EXPECT_FALSE(FindObject("StartButton"));
 
-  player.Hold(TheBoat(), 3);
+  GrabBoat(player);
+  player.Wait(3);
+  player.Release();
   player.Wait(6);
   EXPECT_FALSE(FindObject("StartButton"));
   player.Wait(2);
@@ -183,6 +202,28 @@ TEST(Road, TheStartButtonSendsTheBoatOffAndComesBackOnlyWhenPlayStops) {
   SailTo(player, BoatPosition().x + 10, Steering::Drag);
   EXPECT_FALSE(FindObject("StartButton"));
   EXPECT_EQ(starts, 1);
+}
+
+TEST(Road, AHintThatAnIslandTookAwayComesBackAfterTheVisit) {
+  Player player;
+  StartRide(player);
+  player.Tap("StartButton");
+  player.Wait(1);
+  PutBoatAt(player, FindComponent<Island>()->object.Position().x);
+  player.Await("the hint", [] { return bool(FindObject("StartButton")); });
+
+  FindComponent<Island>()->Open();
+  player.Wait(9);
+  EXPECT_FALSE(FindObject("StartButton"));
+  LeaveIsland(player);
+  EXPECT_TRUE(player.WaitUntil([] { return bool(FindObject("StartButton")); }));
+}
+
+TEST(Road, PortsAreFoundWhateverTheCaseAndAnUnknownNameGivesTheFirst) {
+  BoatsManager manager;
+  manager.portsPrefabs = PortTemplates();
+  EXPECT_EQ(manager.GetPortIndexByName("portPIRATE"), 2);
+  EXPECT_EQ(manager.GetPortIndexByName("PortPirate(Clone)"), 0);
 }
 
 TEST(Road, APortsSightsAnswerAFingerThatStillPushesTheBoat) {
