@@ -4,6 +4,7 @@
 #include "content/boats/boat_animations.h"
 #include "content/boats/boat_effects.h"
 #include "content/boats/boat_model.h"
+#include "content/heroes/heroes.h"
 #include "content/ride/boat_body.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
@@ -81,7 +82,7 @@ void AddPlaces(Handle<BoatDrag> drag, const BoatDesign& design) {
 void AddMovement(Object boat, Handle<Animator> animator, const BoatDesign& design) {
   const auto animation = boat.Add<BoatsAnimation>();
   animation->boatsAnimator = animator;
-  animation->velocityForHeroFrightening = 13;  // A finger cannot lift a boat much faster.
+  animation->velocityForHeroFrightening = kFrighteningSpeed;
   animation->parametrAirFast = BoatAnimator::kAirFast;
   animation->parametrFastMoving = BoatAnimator::kFast;
   animation->parametrMoving = BoatAnimator::kMoving;

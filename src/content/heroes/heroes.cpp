@@ -115,6 +115,7 @@ Object MakeHero(const HeroDesign& design) {
   hero->eat = "Eats";
   hero->LookToTheSide = "LookToTheSide";
   hero->_waterLevel = kWaterLevel;
+  hero->velocityForFrighteningAnimation = kFrighteningSpeed;  // A boat tells only the hero of its first road.
   hero->heroTail = AddStarTrail(stand);
   animator->On("ResetColoringTriggers", hero, &Hero::ResetColoringTriggerParameters);
   return root;

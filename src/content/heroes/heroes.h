@@ -8,6 +8,9 @@
 
 namespace boats {
 
+// The rise or fall that frightens a hero. A finger cannot lift a boat much faster.
+inline constexpr float kFrighteningSpeed = 13;
+
 struct HeroDesign {
   GarageNameEnum garage;
   const char* name;

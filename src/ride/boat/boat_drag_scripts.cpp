@@ -20,10 +20,6 @@ constexpr Vec2 kHeroLandingForce{0, 15};
 constexpr float kArrivalDistance = 0.1f;
 constexpr float kSettleSeconds = 0.2f;
 
-void AllowEating(bool allowed) {
-  if (HeroEat::instance) HeroEat::instance->isActive = allowed;
-}
-
 }  // namespace
 
 void BoatDrag::Run(float toPos_x, float toPos_y, Action onComplete) {
@@ -32,7 +28,7 @@ void BoatDrag::Run(float toPos_x, float toPos_y, Action onComplete) {
   isBoatSelected = true;
   if (const auto line = object.GetInChildren<LineRenderer>()) line->SetEnabled(true);
   JointMove(toPos_x, toPos_y, kLaunchSeconds, 0, true, false);
-  AllowEating(false);
+  HeroEat::Allow(false);
   if (boatSounds) boatSounds->EnableAudio();
   LinkCamera(true);
   if (drop) drop->object.SetActive(true);
@@ -49,7 +45,7 @@ Routine BoatDrag::TakeHeroAboard(Action onJump) {
   onJump();
   co_await Seconds(kHeroJumpSeconds);
   rigid->AddForceAtPosition(kHeroLandingForce, heroPosition.Position2D());
-  AllowEating(true);
+  HeroEat::Allow(true);
   UserPreferences::Instance()->OnMove = false;
   isTouchable = true;
 }
@@ -57,7 +53,7 @@ Routine BoatDrag::TakeHeroAboard(Action onJump) {
 void BoatDrag::Finish() {
   isTouchable = false;
   isBoatSelected = false;
-  AllowEating(false);
+  HeroEat::Allow(false);
   if (boatSounds) boatSounds->DisableAudio();
   if (boatSound) boatSound->DisableAudio();
 }

@@ -1,5 +1,6 @@
 #include "ride/boat/boat_view.h"
 
+#include "common/extensions.h"
 #include "garage/sponge_trigger.h"
 #include "paint/colvane.h"
 #include "ride/boat/boat_drag.h"
@@ -15,7 +16,7 @@ Texture CutOut(const Sprite& sprite) {
   const glm::ivec2 corner(rect.min);
   const glm::ivec2 size(rect.Size());
   const Texture texture = Texture::Create(size.x, size.y);
-  texture.SetPixels(sprite.GetTexture().GetPixels(corner.x, corner.y, size.x, size.y));
+  texture.SetPixels(Extensions::DeCompress(sprite.GetTexture()).GetPixels(corner.x, corner.y, size.x, size.y));
   texture.Apply();
   return texture;
 }

@@ -79,6 +79,7 @@ void DropToBoat::DropIn(float dropDuration, float jumpPower) {
   Land(item, dropDuration, jumpPower);
 }
 
+// The item keeps its home: with the holder for one, it would trail the boat for good after a throw-out.
 void DropToBoat::DropInWithBoatChase(float dropDuration, float jumpPower) {
   if (TakeEntered()) _chase = Chase{dropDuration, jumpPower, kChaseSpeed};
 }

@@ -38,10 +38,6 @@ constexpr const char* kIsFollowing = "IsFollowingColoring";
 constexpr const char* kLike = "LikeColoring";
 constexpr const char* kDontLike = "DontLikeColoring";
 
-void AllowEating(bool allowed) {
-  if (HeroEat::instance) HeroEat::instance->isActive = allowed;
-}
-
 }  // namespace
 
 void Hero::OnCreate() {
@@ -72,11 +68,11 @@ void Hero::ReactToWater() {
   if (object.Position().y <= _waterLevel) {
     if (!std::exchange(isUnderWater, true)) PlayAnimation(underWaterStart);
     SetBoolAnimation("isUnderWater", true);
-    AllowEating(false);
+    HeroEat::Allow(false);
   } else if (std::exchange(isUnderWater, false)) {
     SetBoolAnimation("isUnderWater", false);
     SetBoolAnimation("isSpattering", true);
-    AllowEating(true);
+    HeroEat::Allow(true);
   }
 }
 

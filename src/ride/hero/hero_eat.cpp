@@ -24,6 +24,10 @@ bool GoesIntoTheBoat(Handle<ObjectDrag> food) {
 
 }  // namespace
 
+void HeroEat::Allow(bool allowed) {
+  if (instance) instance->isActive = allowed;
+}
+
 void HeroEat::OnCreate() {
   instance = this;
   eatCollider = object.Get<BoxCollider>();

@@ -15,6 +15,9 @@ class HeroEat : public Component {
  public:
   static inline Handle<HeroEat> instance;
 
+  // Switches the mouth, when there is one.
+  static void Allow(bool allowed);
+
   bool isActive = true;
   Handle<ObjectDrag> entered;
   // A direct child of the hero.

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "ride/cargo/collectible_object_position.h"
 #include "ride/islands/island.h"
@@ -64,6 +65,37 @@ TEST_F(Cargo, RidesAlongWithAFastBoat) {
     ASSERT_LT(Distance(drum->object.Position2D(), cargo->objectsContainer().Position2D()), 0.05f);
   }
   EXPECT_EQ(cargo->GetDropped(), drum);
+}
+
+TEST_F(Cargo, AChasingToyCatchesUpWithABoatThatOutrunsIt) {
+  const auto anchor = Float("anchor", -6);
+  afterFrame = [&] { boat->rigid->velocity = {25, 0}; };
+  Tap(anchor);
+  EXPECT_TRUE(WaitUntil([&] { return anchor->object.IsInside(boat->object); }, 1));
+}
+
+TEST_F(Cargo, AnItemStowedFromUnderASecondFingerIsLetGo) {
+  Input::SetMultiTouchEnabled(true);
+  const auto duck = Load("duck");
+  const auto drum = Float("drum");
+  Press(duck, 1);
+  ASSERT_TRUE(duck->IsTouching());
+  Tap(drum);
+  Wait(1);
+  Release(1);
+  EXPECT_EQ(cargo->GetDropped(), drum);
+  EXPECT_FALSE(duck->IsTouching() || duck->object.ActiveSelf());
+}
+
+TEST_F(Cargo, AThrownOutChaserStaysWhereItSank) {
+  const auto anchor = Load("anchor");
+  Tap(anchor);
+  Wait(4);
+  EXPECT_FALSE(anchor->isDroppedToBoat);
+  const float x = anchor->object.Position().x;
+  boat->object.Translate({-8, 0});
+  Frames(3);
+  EXPECT_NEAR(anchor->object.Position().x, x, 0.1f);
 }
 
 TEST_F(Cargo, TooMuchMakesTheBoatHeavyUntilItShedsOne) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "ride/hero/hero_eat.h"
 #include "ride/hero/hero_triggers.h"
+#include "ride/hero/stalking_eyes.h"
 #include "support/deck.h"
 
 namespace boats {
@@ -54,6 +55,20 @@ TEST_F(HeroAboard, EatsFromTheCargoAndTheNextItemComesUp) {
   EXPECT_EQ(cargo->GetDropped(), duck);
 }
 
+TEST_F(HeroAboard, FoodThatVanishesAtItsMouthDoesNotLeaveItGaping) {
+  const auto apple = Float("apple");
+  Carry(apple, Mouth());
+  ASSERT_TRUE(Is("OpenMouth"));
+  apple->object.Destroy();
+  Frames(2);
+  Release();
+  EXPECT_TRUE(ComesTo("Idle"));
+
+  Carry(Float("cookie"), Mouth());
+  Release();
+  EXPECT_TRUE(ComesTo("Eats"));
+}
+
 TEST_F(HeroAboard, RefusesAToyOnceASecond) {
   const auto refusals = [] {
     return AudioClip::Find("hero/no").TimesPlayed() + AudioClip::Find("hero/uh-uh").TimesPlayed();
@@ -69,6 +84,7 @@ TEST_F(HeroAboard, RefusesAToyOnceASecond) {
 }
 
 TEST_F(HeroAboard, ActsOutTheBoatsMotion) {
+  hero->velocityForFrighteningAnimation = 20;
   const std::vector<std::pair<Vec2, const char*>> steps = {
       {{14.9f, 19.9f}, "Idle"}, {{15, 0}, "Fastest"},   {{10, 0}, "Fastest"},     {{9.9f, 0}, "Idle"},
       {{-5, 0}, "Idle"},        {{-6, 0}, "MovedBack"}, {{-3, 0}, "MovedBack"},   {{0, -20}, "Fear"},
@@ -147,6 +163,17 @@ TEST_F(HeroAboard, AFeedingAreaGoesOnceItIsEmpty) {
     SetPositionX(area, 0);
     Wait(2);
   }
+}
+
+TEST_F(HeroAboard, EyesInTheSceneryWatchItFromTheLaunchOn) {
+  const Object socket = Object::Create("Socket", {kX + 10, hero->object.Position().y});
+  const Object pupil = socket.AddChild("Pupil");
+  socket.Add<StalkingEyes>()->eyes = {{socket, pupil, 0.2f}};
+  Wait(1);
+  EXPECT_EQ(pupil.LocalPosition(), Vec3(0));
+  StalkingEyes::OnStartStalking.Raise();
+  Wait(2);
+  EXPECT_NEAR(pupil.LocalPosition().x, -0.2f, 0.01f);
 }
 
 // The animator passes over a missing part in silence.

@@ -129,6 +129,8 @@ TEST_F(IslandTest, EveryThingOnEveryPlainIslandAnswersATapAndComesToRest) {
 
 TEST_F(IslandTest, AFullIslandLosesOneLooseThing) {
   const auto island = Place(PlainIsland("IslandBeach"));
+  island->objectsMaxCount = 0;
+  EXPECT_NO_THROW(island->CheckObjectsCount()) << "there is nothing to lose";
   island->objectsMaxCount = 2;
   for (int arrivals = 0; arrivals < 2; ++arrivals) {
     island->objects.AddChild("Toy");

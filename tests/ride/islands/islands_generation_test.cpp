@@ -102,8 +102,7 @@ TEST(RandomSandGenerator, OffersSpawnPointsInRoadOrderAndNoneNearThePorts) {
       const auto change = piece.Add<ChangeDecoration>();
       for (int i = 0; i < 2; ++i) {
         const Object variant = change->decoration.emplace_back(piece.AddChild("Variant"));
-        variant.AddChild("Spawn").Add<IslandSpawn>();
-        variant.AddChild("Entertainment");
+        variant.AddChild("Entertainment").AddChild("Spawn").Add<IslandSpawn>();
         variant.SetActive(false);
       }
     }
@@ -111,7 +110,7 @@ TEST(RandomSandGenerator, OffersSpawnPointsInRoadOrderAndNoneNearThePorts) {
   std::vector<float> xs;
   for (const Object spawn : generator->islandSpawns) {
     xs.push_back(spawn.Position().x);
-    EXPECT_TRUE(spawn.Parent().Part("Entertainment").ActiveInHierarchy());
+    EXPECT_TRUE(spawn.ActiveInHierarchy());
   }
   EXPECT_EQ(xs, (std::vector<float>{60, 300, 600, 900}));
 }

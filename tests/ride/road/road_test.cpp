@@ -95,6 +95,18 @@ TEST(Road, NeitherTheCameraNorTheSkyJumpsWhileTheNextLaunchIsWatched) {
   }
 }
 
+TEST(Road, TheNextOnesHeroIsFrightenedByAFlingToo) {
+  Player player;
+  StartRide(player);
+  CrossTheFinishLine(player);
+  AwaitNextRoad(player);
+  AwaitLaunch(player);
+  player.Wait(3);
+  player.Press(Spot::InWorld(BoatPosition() + Vec2(0, -0.3f)));
+  player.MoveTo(Spot::OnScreen({0.5f, 1}), 0.05f);
+  EXPECT_TRUE(player.WaitUntil([] { return Hero::instance->IsIn("SevereFright"); }, 2));
+}
+
 TEST(Road, ABoatThatFliesOverTheLineIsParkedAndPhotographedOnce) {
   Settings::Current().analyticsHost = TestServer::DeadHost();
   Player player;
