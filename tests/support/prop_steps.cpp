@@ -24,11 +24,12 @@ Object GoToProp(Player& player, std::string_view name, float offset) {
   std::vector<Object> copies;
   for (const Component* component : AllComponents(Include::Inactive)) {
     const Object object = component->object;
-    if (object.Name() == std::string(name) + "(Clone)" && std::ranges::count(copies, object) == 0)
-      copies.push_back(object);
+    const bool named = object.Name() == std::string(name) + "(Clone)";
+    if (named && std::ranges::count(copies, object) == 0) copies.push_back(object);
   }
   std::ranges::sort(copies, {}, [](Object copy) { return copy.Position().x; });
   for (const Object copy : copies) {
+    player.Await("the boat to be free", [] { return TheBoat()->isTouchable; });
     PutBoatAt(player, copy.Position().x + offset);
     player.Wait(1);
     if (copy.ActiveInHierarchy()) return copy;

@@ -29,6 +29,7 @@ constexpr float kBlastRadius = 1.5f;
 
 // A gift ends at 0.6 of its box's scale, which this makes a toy's usual size.
 constexpr float kBoxScale = 1.9f;
+constexpr float kBeforeTheBirds = -0.05f;  // For a finger, as for the eye.
 constexpr float kBoxMass = 0.4f;
 constexpr Vec2 kHeroMouth{0, 2.3f};  // Above the water, when the boat is afloat.
 
@@ -157,6 +158,7 @@ Object MakeGiftBox() {
   box.SetLocalScale(Vec2(kBoxScale));
   AddBoxBody(box);
   const Object wrapping = box.AddChild("Wrapping");
+  SetLocalPositionZ(wrapping, kBeforeTheBirds);
   wrapping.SetLocalScale(Vec2(1 / kBoxScale));
   const Object picture =
       AddActor(wrapping, Random::Chance(0.5f) ? "props/gift-red" : "props/gift-purple", Order::kBehindBoat);
@@ -200,6 +202,7 @@ Object AddSurpriseEgg(Object parent, Vec2 position, int order) {
 
 Object MakeFloatingEgg() {
   const Object zone = MakeZone("FloatingEgg", 2);
+  SetPositionZ(zone, kBeforeTheBirds);
   AddSurpriseEgg(zone, {}, Order::kBehindBoat).Add<IdleMotion>(Idle{.sway = 4, .bob = 0.07f, .period = 2.4f});
   return zone;
 }

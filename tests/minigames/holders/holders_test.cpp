@@ -92,9 +92,9 @@ TEST(Whirlpool, StacksToysAndGivesBackTheLastAsItWas) {
   const auto pile = whirlpool.GetInChildren<ObjectDragPhysicsDisabler>();
   const auto toy = whirlpool.GetAllInChildren<ObjectDrag>().back();
   const float mass = toy->rigid->mass;
+  player.Await("its own toy to be stacked", [&] { return !pile->Stack().empty(); });
   player.Drag(toy, Spot::InWorld(whirlpool.Position2D() + Vec2(0.5f, 0.5f)));
-  player.Await("both toys to be stacked", [&] { return pile->Stack().size() == 2; });
-  ASSERT_EQ(pile->Stack().back(), toy);
+  player.Await("the second to be stacked", [&] { return pile->Stack().back() == toy; });
 
   player.Press(pile);
   player.MoveTo(Spot::InWorld(whirlpool.Position2D() + Vec2(-4, 3)), 1);

@@ -207,11 +207,13 @@ TEST(PropsOnTheRoad, TheHeroSailsIntoTheCake) {
 }
 
 TEST(PropsOnTheRoad, NothingIsScatteredOverAnAttraction) {
+  constexpr float kCalmWaterEnd = 60;  // Attractions before it are switched off.
   Player player;
   StartRide(player);
   for (const char* scatter : {"WaterObjects", "SmallFish"}) {
     for (const Object thing : FindObject(scatter).Children()) {
       for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
+        if (clearing->object.Position().x < kCalmWaterEnd) continue;
         EXPECT_GT(std::abs(thing.Position().x - clearing->object.Position().x), clearing->width / 2) << thing.Name();
       }
     }

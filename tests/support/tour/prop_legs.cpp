@@ -45,6 +45,7 @@ const TourLeg kSlings("Slings", {"shoal", "catapult", "palm-sling"}, [](Player& 
   AwaitLaunch(player);
   const auto shoal = GoToProp(player, "Shoal", -3).Get<Fishes>();
   player.Press(Spot::OnScreen({0.97f, 0.74f}));
+  player.Wait(0.8f);
   player.Await("the shoal to follow", [&] { return shoal->currentFishState == Fishes::FishState::Following; });
   stop("shoal");
   player.Release();
