@@ -108,7 +108,7 @@ void BuildOutDoorScene() {
   const auto home = AddHomeButton(ui.buttons);
   home->onClick.Add(home->object.Add<SwitchScene>(), &SwitchScene::LoadSceneTaponHome, ConstantsBoat::mainMenuScene);
   AddRatePopup(ui, RateType::OutDoor);
-  AddRateStar(ui, Anchor::kTopRight, {-170, -170}, 260);
+  AddRateStar(ui, Anchor::kTopRight, {-135, -140}, kButtonSize);
 }
 
 }  // namespace boats

@@ -14,7 +14,7 @@ Object AddOfflineView(Handle<PrivacyPolicyAlert> alert, std::string name, std::s
   const Object view = AddBoard(alert->content->object, std::move(name), kBoardSize)->object;
   view.SetActive(false);
   AddCaption(view, std::move(titleTerm), {1100, 130}, {0, 410});
-  AddImage(view, "parents/harbour", {0, -330});
+  AddImage(view, "parents/harbour", {0, -350}, 0.85f);
   const auto close = AddRoundButton(view, "CloseButton", ButtonPicture::Cross, 210);
   close->object.Get<RectTransform>()->Place(Anchor::kTopRight, Vec2(-50));
   close->onClick.Add(alert, &PrivacyPolicyAlert::HideContent);
@@ -36,7 +36,7 @@ void AddConsent(const SceneUi& ui) {
 
   const Object board = alert->content->object;
   board.SetLocalScale(0.f);
-  AddImage(board, "parents/harbour", {0, 330});
+  AddImage(board, "parents/harbour", {0, 350}, 0.9f);
   AddCaption(board, "consent_title", {1200, 130}, {0, 110});
   AddParagraph(board, "consent_text", 54, {1340, 220}, {0, -70});
   const Object row = AddRow(board, {0, -345}, 130);

@@ -31,7 +31,7 @@ void AddLinks(Handle<ForParentsPopup> page, Object row) {
 // On the board's corner, it opens the question that the menu's star asks.
 void AddFeedbackStar(Handle<ForParentsPopup> page, Handle<RatePopup> ratePopup) {
   const Object star = AddStar(page->content->object, "FeedbackStar", 240, {});
-  star.Get<RectTransform>()->Place(Anchor::kBottomRight, {-30, 40});
+  star.Get<RectTransform>()->Place(Anchor::kBottomRight, {-10, 20});
   const auto rate = star.Add<RateUsBtn>();
   rate->_connectionAlertPopup = page->connectionAlertPopup;
   rate->_ratePopup = ratePopup;
@@ -51,7 +51,7 @@ void AddForParents(const SceneUi& ui) {
   const Object board = page->content->object;
   AddCaption(board, "for_parents", {1000, 130}, {0, 450});
   AddPrivacyText(board, {0, 115});
-  const Object row = AddRow(board, {0, -340}, 10);
+  const Object row = AddRow(board, {0, -340}, 20);
   AddLinks(page, row);
   if (row.ChildCount() == 0) AddImage(board, "parents/harbour", {0, -330});
   if (ui.controller->ratePopup) AddFeedbackStar(page, ui.controller->ratePopup);

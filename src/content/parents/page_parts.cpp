@@ -74,7 +74,7 @@ Handle<Button> AddLinkButton(Object row, std::string name, const std::string& pi
   const auto dome = AddImage(cell, "buttons/dome_blue", {0, 40}, 0.85f);
   dome->object.SetName(std::move(name));
   AddImage(dome->object, "parents/" + picture, {0, 0}, 0.85f);
-  AddCaption(cell, std::move(term), {290, 62}, {0, -105});
+  AddCaption(cell, std::move(term), {280, 58}, {0, -105});
   return MakeButton(dome);
 }
 

@@ -24,8 +24,8 @@ Page AddPage(Handle<RatePopup> popup, std::string name) {
   const Object page = AddStretchedRect(popup->content->object, std::move(name))->object;
   page.SetActive(false);
   const Object row = AddRow(page, {0, -440}, 200);
-  const auto no = AddRoundButton(row, "NoButton", ButtonPicture::Cross, 250);
-  return {page.Add<RateView>(), no, AddRoundButton(row, "YesButton", ButtonPicture::Tick, 250)};
+  const auto no = AddRoundButton(row, "NoButton", ButtonPicture::ThumbDown, 250);
+  return {page.Add<RateView>(), no, AddRoundButton(row, "YesButton", ButtonPicture::ThumbUp, 250)};
 }
 
 Handle<RateView> AddStorePage(Handle<RatePopup> popup) {

@@ -23,7 +23,7 @@ struct ButtonLook {
 };
 
 // In the order of ButtonPicture. Green goes on, orange goes home, blue is everything else.
-constexpr std::array<ButtonLook, 11> kButtonLooks{{
+constexpr std::array<ButtonLook, 13> kButtonLooks{{
     {"buttons/dome_green", "buttons/play"},
     {"buttons/dome_green", "buttons/tick"},
     {"buttons/dome_green", "buttons/anchor"},
@@ -35,6 +35,8 @@ constexpr std::array<ButtonLook, 11> kButtonLooks{{
     {"buttons/dome_blue", "buttons/cross"},
     {"buttons/dome_blue", "buttons/spray"},
     {"buttons/dome_blue", "buttons/parents"},
+    {"buttons/dome_green", "buttons/thumb_up"},
+    {"buttons/dome_blue", "buttons/thumb_down"},
 }};
 
 Handle<Image> AddLayer(Object button, const char* picture) {

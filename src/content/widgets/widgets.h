@@ -37,7 +37,21 @@ Object SceneButtons();
 // A root object with an overlay canvas.
 Object MakeCanvas(std::string name, int sortingOrder);
 
-enum class ButtonPicture { Play, Tick, Anchor, Race, Home, Leave, Left, Right, Cross, Spray, Parents };
+enum class ButtonPicture {
+  Play,
+  Tick,
+  Anchor,
+  Race,
+  Home,
+  Leave,
+  Left,
+  Right,
+  Cross,
+  Spray,
+  Parents,
+  ThumbUp,
+  ThumbDown
+};
 
 // A glossy round button in its picture's hue, which squashes, lights up and clicks under the finger. Its object carries
 // the Image that takes the touches.

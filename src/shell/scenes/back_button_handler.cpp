@@ -12,7 +12,7 @@
 namespace boats {
 namespace {
 
-void Load(const char* scene) { SceneTransition::Instance()->LoadScene(scene, 0); }
+void Load(const std::string& scene) { SceneTransition::Instance()->LoadScene(scene, 0); }
 
 }  // namespace
 
@@ -20,11 +20,13 @@ void BackButtonHandler::OnFrame() {
   if (!Input::BackPressed() || UIController::HideActive()) return;
 
   const std::string scene = SceneTransition::currentSceneName();
+  // The switcher refuses with a warning, and nothing else may come of the key.
+  if (SceneTransition::IsSwitching()) return Load(scene);
+
   if (scene == ConstantsBoat::boatScene) {
     BoatSceneHandler();
   } else if (scene == ConstantsBoat::garageScene) {
-    // A refused switch must not mark the next ride as a resumed one.
-    if (!SceneTransition::IsSwitching()) BoatData::instance->fromMiniGame = true;
+    BoatData::instance->fromMiniGame = true;
     Load(ConstantsBoat::boatScene);
   } else if (scene == ConstantsBoat::mapScene) {
     Load(ConstantsBoat::outDoorScene);
@@ -39,7 +41,7 @@ void BackButtonHandler::OnFrame() {
 
 void BackButtonHandler::BoatSceneHandler() {
   if (Island::opened) return Island::opened->Close();
-  if (!SceneTransition::IsSwitching()) UserPreferences::Instance()->SendMapProgress();
+  UserPreferences::Instance()->SendMapProgress();
   Load(ConstantsBoat::outDoorScene);
 }
 

@@ -133,6 +133,16 @@ TEST(BackKey, ClimbsFromTheRideAndTheMapToTheMainMenu) {
   player.AwaitScene(mainMenuScene);
 }
 
+TEST(BackKey, AsksNoExitQuestionBehindTheTransitionPicture) {
+  Player player;
+  player.JumpTo(mapScene);
+  SceneTransition::Instance()->LoadScene(mainMenuScene, 0);
+  player.Await("the menu", [] { return SceneTransition::currentSceneName() == mainMenuScene; });
+  player.PressBack();
+  player.AwaitScene(mainMenuScene);
+  EXPECT_FALSE(FindObject("ExitPopup"));
+}
+
 TEST(Transition, CoversTheScreenFromTheOldSceneToTheNew) {
   Player player;
   player.ReachMainMenu();

@@ -9,6 +9,7 @@
 #include "shell/parents/banner_loader.h"
 #include "shell/parents/internet_checker.h"
 #include "shell/parents/mail.h"
+#include "support/analytics_queue.h"
 #include "support/outdoor_steps.h"
 #include "support/parent_steps.h"
 #include "support/ride_steps.h"
@@ -164,6 +165,21 @@ TEST_F(Parents, TheStarAlsoAsksOutdoors) {
   AwaitGarage(*player);
   Tap("RateStar");
   EXPECT_TRUE(Shows("RatePopup"));
+}
+
+TEST_F(Parents, TheRateLinkAsksNoSecondGateAndEachStepIsCounted) {
+  Settings::Current().analyticsHost = maker.server.Host();
+  Start();
+  Tap("ParentsButton");
+  AnswerGate(*player, true);
+  Tap("RateButton");
+  AwaitOpened(1);
+  EXPECT_THAT(maker.opened, ElementsAre("https://store.example/boats"));
+  const std::vector<std::string> steps{"tapon_settings_button", "tapon_ads_parentgatetrue",
+                                       "rate_single_popup_parent_gate", "settings_open", "rate_rateapp"};
+  std::vector<std::string> sent = QueuedEventNames();
+  std::erase_if(sent, [&](const std::string& name) { return std::ranges::count(steps, name) == 0; });
+  EXPECT_EQ(sent, steps);
 }
 
 TEST_F(Parents, NotLikingTheGameEndsTheAskingAndOffersALetterBehindTheGate) {
