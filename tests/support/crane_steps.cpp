@@ -7,37 +7,37 @@
 namespace boats {
 namespace {
 
-Spot OnShip(Vec2 place) { return Spot::InWorld(TheHook()->shipContainer->object.ToWorld(place)); }
+Spot OnShip(Vec2 place) { return Spot::InWorld(TheCraneHook()->shipContainer->object.ToWorld(place)); }
 
 void AwaitOnDeck(Player& player, Handle<CraneBlock> block) {
   player.Await(
-      "the hook to let go", [] { return !TheHook()->hasBlock(); }, 3);
+      "the hook to let go", [] { return !TheCraneHook()->hasBlock(); }, 3);
   player.Wait(1);
   if (!block->isOnShip) throw std::runtime_error("the block has missed the ship");
 }
 
 }  // namespace
 
-Handle<Hook> TheHook() { return Island::opened->object.GetInChildren<Hook>(); }
+Handle<Hook> TheCraneHook() { return Island::opened->object.GetInChildren<Hook>(); }
 
 void FetchBlockByTap(Player& player) {
   player.Tap("PileOfBlocks");
   player.Await(
-      "the hook to take a block", [] { return TheHook()->hasBlock(); }, 3);
+      "the hook to take a block", [] { return TheCraneHook()->hasBlock(); }, 3);
   player.Wait(0.7f);
 }
 
 void LoadBlockByTaps(Player& player, float x) {
   FetchBlockByTap(player);
-  const Handle<CraneBlock> block = TheHook()->catchedBlock;
+  const Handle<CraneBlock> block = TheCraneHook()->catchedBlock;
   player.Tap(OnShip({x, 1.5f}));
   AwaitOnDeck(player, block);
 }
 
 void LoadBlockByDragging(Player& player, float x) {
-  player.Press(TheHook());
+  player.Press(TheCraneHook());
   player.MoveTo("PileOfBlocks", 1);
-  const Handle<CraneBlock> block = TheHook()->catchedBlock;
+  const Handle<CraneBlock> block = TheCraneHook()->catchedBlock;
   if (!block) throw std::runtime_error("the dragged hook took no block");
   player.MoveTo(OnShip({-4, 5.5f}), 0.5f);
   player.MoveTo(OnShip({x + 0.6f, 5}), 1);

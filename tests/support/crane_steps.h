@@ -6,7 +6,7 @@
 // Playing the crane game on the open island. Each step throws when the game does not follow.
 namespace boats {
 
-Handle<Hook> TheHook();
+Handle<Hook> TheCraneHook();
 // Until the hook has a block and is back at its resting height.
 void FetchBlockByTap(Player& player);
 // Until the block lies on the deck, `x` from the middle of the ship.

@@ -1,5 +1,6 @@
 #include "content/minigames/island_game.h"
 
+#include "minigames/open_water_ahead.h"
 #include "ride/boat/boat_drag.h"
 #include "ride/boat/boat_float.h"
 #include "ride/islands/island.h"
@@ -15,8 +16,12 @@ void HoldBoat(bool held) {
 }  // namespace
 
 void KeepBoatStillWhileOpen(Object island) {
-  island.Get<Island>()->onOpen.Add(island, &HoldBoat, true);
-  island.Get<Island>()->onClose.Add(island, &HoldBoat, false);
+  const auto events = island.Get<Island>();
+  const auto water = island.Add<OpenWaterAhead>();
+  events->onOpen.Add(island, &HoldBoat, true);
+  events->onOpen.Add(water, &OpenWaterAhead::Clear);
+  events->onClose.Add(island, &HoldBoat, false);
+  events->onClose.Add(water, &OpenWaterAhead::Restore);
 }
 
 }  // namespace boats

@@ -47,8 +47,7 @@ void FishingAreaController::Initialize() {
   for (MovementLine& line : movementLines) line.Initialize();
   for (const auto& slot : slots) {
     slot->Initialize();
-    TryInstantiateObjectAtSlot(slot);
-    slot->hasObjectAtStart = true;
+    if (!std::exchange(slot->hasObjectAtStart, true)) TryInstantiateObjectAtSlot(slot);
   }
   MoveSlots(_objectHorizontalSpeed);
 }

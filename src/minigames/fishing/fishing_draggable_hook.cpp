@@ -51,7 +51,10 @@ bool FishingDraggableHook::TouchBegan(Vec2, int fingerId) {
 
 void FishingDraggableHook::TouchMoved(Vec2 position, int fingerId) {
   if (!Tracks(fingerId)) return;
-  if (IsBusy()) return TouchEnded(position, fingerId);
+  if (IsBusy()) {
+    TouchEnded(position, fingerId);
+    return MoveByDrag(ScreenToWorld(position));
+  }
   // The return from the last drag would pull against this one, and end by switching the trigger off under it.
   StopMovement();
   hookTrigger->SetEnabled(true);

@@ -19,7 +19,7 @@ class CraneGame : public testing::Test {
   void SetUp() override {
     StartRide(player, {.port = PortNameEnum::PortSeaport});
     island = VisitIsland(player, "Crane");
-    hook = TheHook();
+    hook = TheCraneHook();
     ship = hook->shipContainer;
     pile = hook->blocksContainer;
   }
@@ -56,6 +56,13 @@ TEST_F(CraneGame, ALoadedShipSailsAndComesBackEmptyAndItsBlocksAreReused) {
   LoadBlockByTaps(player, 0);
   EXPECT_EQ(pile->GetBlocksOnShip().size(), 2u);
   EXPECT_EQ(BlocksMade(), 2u);
+}
+
+TEST_F(CraneGame, ANarrowScreenShowsTheBoatAndTheWish) {
+  player.Resize(960, 720);
+  player.Frames(2);
+  EXPECT_TRUE(Spot::InWorld(BoatPosition() - Vec2(2.5f, 0)).IsOnScreen());
+  EXPECT_TRUE(Spot("Wish").Offset({1, 0}).IsOnScreen());
 }
 
 TEST_F(CraneGame, TheShipStaysWhenEmptyOrSwipedToTheLeft) {

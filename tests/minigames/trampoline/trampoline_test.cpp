@@ -103,6 +103,23 @@ TEST_F(TrampolineGame, LiftedOutTheHeroHangsFreeWithinItsLimitsAndFallsWhenLetGo
   EXPECT_NEAR(Feet().x, 0, 0.1f);
 }
 
+TEST_F(TrampolineGame, AThrowDownGivesPowerByItsSpeedAndAThrowUpByItsHeight) {
+  Carry({0, 3});
+  player.Release(1);
+  const auto letGoAt = [&](float speed) {
+    game->currentState = DragEnded;
+    hero.Get<Rigidbody>()->velocity = Vec2(0, speed);
+    game->OnPhysicsStep();
+    return game->JumpPower();
+  };
+  EXPECT_EQ(letGoAt(-45), 10);
+  EXPECT_EQ(letGoAt(-16), 5);
+  EXPECT_EQ(letGoAt(-1), 0);
+  EXPECT_EQ(letGoAt(5), 0);
+  AwaitState(Landing);
+  EXPECT_GE(game->JumpPower(), 6);
+}
+
 TEST_F(TrampolineGame, ClosingInTheMiddleOfPlayLeavesNoJointOn) {
   for (const bool pulled : {true, false}) {
     if (pulled) Carry({1, -2});

@@ -12,7 +12,7 @@ const IslandRound kRound("Crane", [](Player& player) {
   LoadBlockByTaps(player, -1);
   SwipeShip(player);
   player.Await(
-      "the ship to sail", [] { return TheHook()->shipContainer->isShipSail; }, 1);
+      "the ship to sail", [] { return TheCraneHook()->shipContainer->isShipSail; }, 1);
 });
 
 const TourLeg kCrane("Crane", {"crane"}, [](Player& player, const TourStop& stop) {
@@ -24,8 +24,8 @@ const TourLeg kCrane("Crane", {"crane"}, [](Player& player, const TourStop& stop
   OpenIsland(player, island);
   for (const float x : {-2.3f, 0.7f}) LoadBlockByTaps(player, x);
   FetchBlockByTap(player);
-  player.Press(TheHook());
-  player.MoveTo(Spot(TheHook()->shipContainer).Offset({-1, 1.6f}), 1);
+  player.Press(TheCraneHook());
+  player.MoveTo(Spot(TheCraneHook()->shipContainer).Offset({-1, 1.6f}), 1);
   stop("crane");
   player.Release();
   LeaveIsland(player);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kKinds[] = {"apple", "banana", "gift", "fish", "cheese", "star", "duck", "berry"};
 constexpr Vec2 kBlockSize{1.38f, 1.18f};
-constexpr Vec2 kBlockTouch{1.7f, 1.7f};
+constexpr Vec2 kBlockTouch{1.85f, 1.85f};
 constexpr float kSinkingMass = 4;
 
 struct PileBlock {
@@ -163,7 +163,7 @@ Handle<ShipContainer> AddCargoShip(Object island, Vec2 berth) {
   ship->_minDropDuration = 0.45f;
   std::vector<std::string> wishes;
   for (const std::string_view kind : kKinds) wishes.push_back(PictureOf(kind));
-  ship->_speechBubble = AddWishBubble(object, {1.85f, 4.2f}, wishes, CraneOrder::kBubble);
+  ship->_speechBubble = AddWishBubble(object, {1.6f, 4.2f}, wishes, CraneOrder::kBubble);
   ship->_speechBubble->_fadeDuration = 0.5f;
   ship->onTap.Add(AddSound(object, "ui/tap"), &Sound::PlaySound);
   AddDeck(object);

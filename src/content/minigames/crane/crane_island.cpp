@@ -14,7 +14,7 @@
 #include "minigames/crane/crane_rigging.h"
 #include "minigames/crane/hook.h"
 #include "minigames/crane/hook_base.h"
-#include "minigames/crane/open_water_ahead.h"
+#include "minigames/open_water_ahead.h"
 #include "ride/islands/island.h"
 #include "ride/islands/island_edges.h"
 #include "ride/scenery/island_prop.h"
@@ -22,7 +22,8 @@
 namespace boats {
 namespace {
 
-constexpr IslandShape kShape{.left = -3.4f, .right = 3.4f, .height = 7.5f, .camera = {2.8f, 3.3f}, .zoom = 6.6f};
+// A 4:3 screen just holds the boat at the jetty and the ship.
+constexpr IslandShape kShape{.left = -3.4f, .right = 3.4f, .height = 7.5f, .camera = {1.4f, 3.9f}, .zoom = 7.3f};
 constexpr std::string_view kGantry = "crane/gantry";
 constexpr Vec2 kPile{1.25f, kGround + 0.05f};
 constexpr Vec2 kBerth{7, 0};
@@ -41,9 +42,7 @@ void TakeInTheShip(Object island) {
   ReachToBow(island.Get<BoxCollider>(), kShape.left);
   ReachToBow(island.Part("BoatZone").Get<BoxCollider>(), kShape.left / kFarScale - 0.5f);
   island.Get<GetIslandInfo>()->_endPoint.Translate({kShipBow - kShape.right, 0});
-  const auto water = island.Add<OpenWaterAhead>();
-  island.Get<Island>()->onOpen.Add(water, &OpenWaterAhead::Clear);
-  island.Get<Island>()->onClose.Add(water, &OpenWaterAhead::Restore);
+  island.Get<OpenWaterAhead>()->_buoyFreeReach = kShipBow;
 }
 
 Handle<Animator> AddGantry(Object island) {
@@ -96,7 +95,7 @@ void AddRigging(Object carriage, Object hook) {
 
 Handle<Hook> AddHookAndCarriage(Object island) {
   const auto rail = island.AddChild("Rail").Add<AudioSource>();
-  const auto carriage = AddCranePart<HookBase>(island, "Carriage", kCarriage, {{-1.1f, -0.35f}, {1.1f, 1.4f}}, rail);
+  const auto carriage = AddCranePart<HookBase>(island, "Carriage", kCarriage, {{-1.1f, -0.35f}, {1.1f, 1.5f}}, rail);
   MakeRig(carriage->object, "crane/carriage", CraneOrder::kHook);
   // Its touch area takes in a hanging block.
   const auto hook = AddCranePart<Hook>(island, "CraneHook", kHookStart, {{-1, -2.1f}, {1, 0.75f}}, rail);
@@ -127,6 +126,7 @@ void AddDestroyers(Object island) {
 Object MakeCraneIsland() {
   const Object root = MakeIsland("Crane", "crane/quay", kShape);
   root.Get<Island>()->_farScale = kFarScale;
+  KeepBoatStillWhileOpen(root);
   TakeInTheShip(root);
   const auto gantry = AddGantry(root);
   const auto hook = AddHookAndCarriage(root);
@@ -139,7 +139,6 @@ Object MakeCraneIsland() {
   ship->onSailOut.Add(hook->_craneHero, &CraneHero::PlayAnimation, "Wave");
   AddDestroyers(root);
   AddIslandTune(root, "crane/tune");
-  KeepBoatStillWhileOpen(root);
 
   Event<>& onClose = root.Get<Island>()->onClose;
   onClose.Add(hook->_hookBase, &HookBase::ResetOnIslandClose);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "common/prelude.h"
+
+namespace boats {
+
+// Puts away the attraction that follows its island, which would reach into the game, take its touches and toss the
+// boat.
+class OpenWaterAhead : public Component {
+ public:
+  void Clear();
+  void Restore();
+
+  void OnFirstFrame() override;
+
+  // A buoy this near would hide a part of the closed island, and goes for good.
+  float _buoyFreeReach = 0;
+
+ private:
+  std::vector<Object> AttractionsAhead() const;
+  float Ahead(Object other) const { return other.Position().x - object.Position().x; }
+
+  std::vector<Object> _hidden;
+};
+
+}  // namespace boats
