@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kSlowestSpeed = 3;
 constexpr float kPatienceSeconds = 15;
+constexpr float kBreathSeconds = 0.5f;
 constexpr float kLongerThanATap = 0.6f;
 
 void PutBoatInMemory(Player& player, const std::string& name) {
@@ -69,6 +70,14 @@ bool HasHold(Steering steering) {
   return steering == Steering::Drag ? TheBoat()->isDraging : BoatFloat::instance->Floating;
 }
 
+void HoldOnWhileItMoves(Player& player, const std::function<bool()>& done) {
+  constexpr float kLookSeconds = 3;
+  for (int look = 0; look * kLookSeconds < kPatienceSeconds; ++look) {
+    const float before = BoatPosition().x;
+    if (player.WaitUntil(done, kLookSeconds) || std::abs(BoatPosition().x - before) < 1) return;
+  }
+}
+
 }  // namespace
 
 Handle<BoatDrag> TheBoat() { return BoatData::instance->currentBoatDrag; }
@@ -117,10 +126,12 @@ void SailTo(Player& player, float x, Steering steering) {
     if (Time::Now() > deadline) {
       throw std::runtime_error(fmt::format("the boat is stuck at ({}, {})", BoatPosition().x, BoatPosition().y));
     }
-    // A bubble may take the boat out of the hand; then the child takes hold again.
+    // A bubble may take the boat out of the hand, or a sling hold it until the finger lifts; then the child starts
+    // anew.
     TakeHold(player, steering, direction);
-    player.WaitUntil([&] { return arrived() || !HasHold(steering) || !TheBoat()->isTouchable; }, kPatienceSeconds);
+    HoldOnWhileItMoves(player, [&] { return arrived() || !HasHold(steering) || !TheBoat()->isTouchable; });
     player.Release();
+    player.WaitUntil(arrived, kBreathSeconds);
     player.WaitUntil([&] { return arrived() || TheBoat()->isTouchable; });
   }
 }

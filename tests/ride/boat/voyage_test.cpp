@@ -35,6 +35,7 @@ TEST(RoughVoyage, TheBoatGetsThroughAlongTheSeabedAndTheCeilingAndCannotLeaveByT
     player.MoveTo(Spot::OnScreen(screenShare), 0.3f);
     player.WaitUntil([] { return !TheBoat()->isTouchable; }, seconds);
     player.Release();
+    player.Wait(1);  // A sling that has caught the boat shoots it off now.
   };
 
   for (const float height : {0.5f, 0.02f, 0.98f}) {
