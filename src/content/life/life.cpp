@@ -34,6 +34,8 @@ void AddLife() {
   const Object life = Object::Create("Life");
   const auto swimmers = Scatter(life, Swimmers(), {-12, 975}, 8.5f);
   swimmers->_verticalOffsetMinMax = 0.6f;
+  swimmers->_avoidsClearings = true;
+  swimmers->_onAwake = false;  // The attractions have to stand first.
   Island::onOpenAction.Add(swimmers->object, &MakeWayForFishing, swimmers->object);
   Island::onCloseAction.Add(swimmers->object, &Object::SetActive, true);
   Scatter(life, Visitors(), {75, 860}, 115);

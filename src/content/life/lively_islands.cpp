@@ -5,7 +5,6 @@
 #include "content/life/life_parts.h"
 #include "content/menus/menu_props.h"
 #include "content/ride/zone_parts.h"
-#include "content/sound/sounds.h"
 #include "content/toys/toys.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
@@ -122,8 +121,10 @@ Object MakeBandIsland() {
                    {"kit/palm", 2.2f, kBack, 1.15f},
                    {"seabed/starfish", 2.4f, 0.2f, 0.5f}});
   const auto drummer = AddDrummer(island);
-  drummer->onPress.Add(AddIslander(island, 0, -3.1f), &HeroTap::PlayRandom);
-  drummer->onPress.Add(AddIslander(island, 1, 3.5f), &HeroTap::PlayRandom);
+  for (const auto& dancer : {AddIslander(island, 0, -3.1f), AddIslander(island, 1, 3.5f)}) {
+    drummer->onPress.Add(dancer, &HeroTap::PlayRandom);
+    dancer->onClick.Add(island.GetInChildren<IslandSound>(), &IslandSound::PlayRandomSound);
+  }
   return island;
 }
 
@@ -159,7 +160,9 @@ void AddTreatMachine(Object island) {
   dispenser->pullingParent = service.AddChild("Cup", kFoot + ArtPoint(kMachine, "offer"));
   SetLocalPositionZ(dispenser->pullingParent, ObjectDrag::kBeforeIsland);
   dispenser->_onOffer.Add(animator, &Animator::SetTrigger, "Jump");
-  dispenser->_onOffer.Add(AddSound(service, "toy/slide_up"), &Sound::PlaySound);
+  const auto sound = service.Add<IslandSound>();
+  sound->clip = AudioClip::Find("toy/slide_up");
+  dispenser->_onOffer.Add(sound, &IslandSound::PlaySound);
   dispenser->_onOffer.Add(island.Get<Island>(), &Island::CheckObjectsCount);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/rig.h"
 #include "engine/water/buoyancy.h"
 #include "minigames/props/floating_props.h"
+#include "ride/cargo/bounce_over_boat.h"
 #include "ride/cargo/collectible_object_position.h"
 #include "ride/cargo/falling_object_animation.h"
 #include "ride/cargo/object_drag.h"
@@ -164,6 +165,7 @@ Object MakeRubberToy(const ToyDesign& design) {
   const Object toy = MakeLoose<RubberToyDrag>(design)->object;
   toy.SetLayer(Layers::kRubberToy);
   toy.Add<RubberToy>();
+  toy.Add<BounceOverBoat>()->onBounce.Add(toy.Get<Animator>(), &Animator::SetTrigger, "Touch");
   return toy;
 }
 

@@ -149,6 +149,23 @@ TEST_F(Props, ARubberToySqueaksOnceASecondAtMost) {
   EXPECT_EQ(TimesPlayed("toy/quack"), 1);
 }
 
+TEST_F(Props, ARubberToyIsShovedOnlyALittleWayAndCanThenBeBumpedAgain) {
+  for (const Template& recipe : RubberToys()) {
+    SCOPED_TRACE(recipe.name);
+    const float start = sea.BoatPosition().x + 12;
+    const Object toy = Instantiate(recipe, Vec3(start, sea.BoatPosition().y, 0));
+    SailPast(start + 30);
+    const float left = toy.Position().x;
+    EXPECT_NEAR(left, start + 11, 6);
+
+    sea.Press(kWaterAstern);
+    sea.Await("the way back", [&] { return sea.BoatPosition().x < left - 3; });
+    sea.Release();
+    EXPECT_LT(toy.Position().x, left - 3);
+    toy.Destroy();
+  }
+}
+
 TEST_F(Props, PalmsLeanWithThePassingBoat) {
   const Object grove = Place("PalmGrove", 12);
   const Object top = grove.Part("Tip");

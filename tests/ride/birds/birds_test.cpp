@@ -41,6 +41,10 @@ TEST(BoatGull, LandsOnlyWhileTheChildIsIdleAndEndsWithTheRoad) {
   ASSERT_TRUE(player.WaitUntil(BoatGullSits, 15));
   player.Tap(sky);
   EXPECT_TRUE(player.WaitUntil(BoatGullIsAway, 6));
+  ASSERT_TRUE(player.WaitUntil(BoatGullSits, 15));
+  BirdFlying::instance->BirdClick();
+  player.Wait(1);
+  EXPECT_GT(BirdFlying::instance->object.LocalPosition().y, 1.2f) << "it leaves before the hero tells of the touch";
 
   const Handle<BirdFlying> first = BirdFlying::instance;
   PutBoatAt(player, 925);

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "ride/hero/hero_eat.h"
+#include "ride/hero/hero_sound.h"
 #include "ride/hero/hero_triggers.h"
 #include "ride/hero/stalking_eyes.h"
 #include "support/deck.h"
@@ -126,6 +127,35 @@ TEST_F(HeroAboard, GetsBoredEverySevenSecondsOnceAboard) {
   Hold(Spot::OnScreen({0.9f, 0.9f}), 8);
   EXPECT_TRUE(Is("Idle"));
   EXPECT_EQ(boredoms, 2);
+}
+
+TEST_F(HeroAboard, SaysSomeThingsOnlyInTheirStateAndIsNotCutShortByNothing) {
+  const auto voice = hero->object.GetInChildren<HeroSound>();
+  const auto source = voice->object.Get<AudioSource>();
+  voice->PlayRandomLongJoy();
+  voice->PlayRandomBoring();
+  voice->PlayRandomUnderwater();
+  voice->PlayRandomOpenMouth();
+  voice->ColoringPlayRandomFollowing();
+  voice->PlayRandomSoundClip();
+  voice->PlaySoundClipIndex(0);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(source->clip, voice->longJoy.front());
+
+  const struct {
+    std::string state;
+    const HeroSound::Clips& list;
+  } kActs[] = {{"BoringEnter", voice->boring},
+               {"UnderWaterStart", voice->underwater},
+               {"OpenMouth", voice->openMouth},
+               {hero->_followingEnter, voice->following}};
+  hero->SetEnabled(false);
+  voice->object.Get<Animator>()->SetBool("isBored", true);
+  for (const auto& act : kActs) {
+    source->clip = {};
+    voice->object.Get<Animator>()->Play(act.state);
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::count(act.list, source->clip) > 0; }, 2)) << act.state;
+  }
 }
 
 TEST_F(HeroAboard, InTheGarageItWatchesAStickerAndJudgesIt) {

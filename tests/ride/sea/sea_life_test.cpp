@@ -3,6 +3,7 @@
 #include "content/life/gulls.h"
 #include "content/life/sand_spray.h"
 #include "content/life/swimmers.h"
+#include "content/toys/toys.h"
 #include "ride/hero/character_on_boat.h"
 #include "ride/hero/hero_tap.h"
 #include "ride/islands/spawners.h"
@@ -107,6 +108,30 @@ TEST(SeaLife, TheTreatMachineRefillsItsCupAndKeepsItsOfferBetweenVisits) {
   player.Wait(1);
   ASSERT_EQ(cup.ChildCount(), 1);
   EXPECT_LT(Length(Vec2(cup.Child(0).LocalPosition())), 0.01f);
+}
+
+TEST(SeaLife, ADispenserReplacesWhatVanishedAndClearsAwayWhatWasTaken) {
+  Stage stage;
+  Handle<GenerationObjects> dispenser;
+  {
+    const BuildScope scope;
+    dispenser = Object::Create("Dispenser").Add<GenerationObjects>();
+    dispenser->objectsDrag = {ToyTemplate("cookie")};
+    dispenser->curve = {{0, 0}, {1, 1}};
+    dispenser->pullingParent = Object::Create("Cup");
+  }
+  const Object cup = dispenser->pullingParent;
+  for (int taken = 1; taken <= 3; ++taken) {
+    cup.Child(0).Get<ObjectDrag>()->touching = true;
+    stage.Frames(2);
+    EXPECT_EQ(dispenser->object.ChildCount(), taken);
+  }
+  cup.Child(0).SetParent({});  // As by a touch that is over within a frame.
+  stage.Frames(2);
+  dispenser->SetEnabled(false);
+  stage.Frames();
+  EXPECT_EQ(dispenser->object.ChildCount(), 0);
+  EXPECT_EQ(cup.ChildCount(), 1);
 }
 
 TEST(SeaLife, TheCrabDrumsForAnAudienceWhoAnswerTapsOnlyWhenIdle) {

@@ -13,7 +13,6 @@ const TourLeg kLife("Life", {"gull", "fireworks"}, [](Player& player, const Tour
       "the gull", [] { return BirdFlying::instance->object.LocalPosition() == Vec3(0); }, 20);
   player.Wait(0.5f);
   stop("gull");
-  PutBoatAt(player, 915);
   SailToFinish(player);
   player.Wait(7.9f);
   stop("fireworks");
