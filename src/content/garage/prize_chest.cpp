@@ -14,7 +14,7 @@ using enum Property;
 // From the chest's foot.
 constexpr Vec2 kInside{0, 0.55f};
 constexpr Vec2 kShowingPlace{0.3f, 4.4f};
-constexpr Vec2 kFramePlace{-5, 4.7f};
+constexpr Vec2 kFramePlace{-3.9f, 4.5f};
 constexpr int kFrontOrder = -4;  // Before the boathouse.
 constexpr int kSkyOrder = 6;
 

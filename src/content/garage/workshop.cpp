@@ -30,9 +30,9 @@ struct Fitting {
 // The stickers' bay lies one step to the right of the painter's. Both keep the wall behind the buttons clear.
 constexpr Fitting kOnWall[] = {
     {"garage/clock", {-7.8f, 1.1f}, "jingle/ding"},
-    {"garage/drawing-boat", {-5.92f, 1.5f}, "ui/swish", 2},
+    {"garage/drawing-boat", {-5.92f, 2.08f}, "ui/swish", 2},
     {"garage/lamp", {4.45f, 3.6f}, "ui/click", 2},
-    {"garage/drawing-fish", {4.45f, 1.3f}, "water/bubbles", 2},
+    {"garage/drawing-fish", {-5.85f, 0.55f}, "water/bubbles", 2},
     {"garage/shelf-jars", {kWallStep - 4.15f, -0.3f}, "toy/clink"},
     {"garage/lamp", {kWallStep - 3.3f, 3.6f}, "ui/click", 2},
     {"garage/lamp", {kWallStep + 4.2f, 3.6f}, "ui/click", 2},

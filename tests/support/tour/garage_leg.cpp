@@ -9,11 +9,11 @@ void PaintSailboat(Player& player) {
   PaintStroke(player, "brush", 2, {{-2.3f, -0.05f}, {-1.4f, -0.2f}, {-0.7f, -0.1f}});
   PaintStroke(player, "rainbow", 7, {{-2.1f, -0.5f}, {-0.5f, -0.65f}, {1.6f, -0.6f}});
   PaintStroke(player, "spray", 6, {{0.2f, -0.1f}, {1.1f, -0.1f}});
-  PaintStroke(player, "pattern", 0, {{1.1f, 0.9f}, {2.1f, 0.9f}});
+  PaintStroke(player, "pattern", 0, {{-0.6f, 1.5f}, {0.3f, 1.5f}});
   PaintStroke(player, "sand", 3, {{-0.8f, 1}, {0.4f, 1}});
-  PaintStroke(player, "scatter", 5, {{-0.2f, 1.6f}, {0.1f, 2.2f}});
+  PaintStroke(player, "scatter", 5, {{-0.2f, 2}, {0.2f, 2.4f}});
   PaintStroke(player, "pencil", 4, {{1.6f, -0.4f}, {2.4f, 0}});
-  PaintStroke(player, "stencil", 6, {{1.1f, 1.4f}, {1.7f, 1.4f}, {1, 2.1f}});
+  PaintStroke(player, "stencil", 6, {{-2.2f, -0.1f}, {-0.9f, -0.1f}});
 }
 
 const TourLeg kGarage("Garage",
