@@ -13,7 +13,8 @@ TEST(GarageAnimations, LayersSlideOrScrollByTheirStepsAndComeBack) {
   const Object wall = Object::Create("Wall", {1, 0});
   const auto paper = Object::Create("Paper").Add<RawImage>();
   const auto animations = Object::Create("Garage").Add<GarageAnimations>();
-  animations->paralaxLayers = {{wall, ParalaxMethod::XPosition, 4}, {paper->object, ParalaxMethod::TextureOffset, 0.5f}};
+  animations->paralaxLayers = {{wall, ParalaxMethod::XPosition, 4},
+                               {paper->object, ParalaxMethod::TextureOffset, 0.5f}};
   int completed = 0;
   const Action count(Unowned(), [&] { ++completed; });
 

@@ -36,15 +36,21 @@ class TextureData : public AtlasImage {
 
  private:
   void FetchMipChain(std::vector<uint32_t>& chain) const override {
-    Bitmap shown(Size().x, Size().y);
-    const bool fits = shown.pixels.size() == bitmap.pixels.size();
-    for (int y = 0; y < shown.height; ++y) {
-      const int row = y * bitmap.height / shown.height;
-      for (int x = 0; x < shown.width; ++x) {
-        shown.At(x, y) = Premultiply(bitmap.At(fits ? x : x * bitmap.width / shown.width, row));
-      }
+    Bitmap shown = Size() == glm::ivec2(bitmap.width, bitmap.height) ? bitmap : Shrunk();
+    // A painted boat passes here in each frame of a stroke, and nearly all of it is opaque or clear.
+    for (uint32_t& pixel : shown.pixels) {
+      if (pixel != 0 && std::bit_cast<Color32>(pixel).a != 255) pixel = Premultiply(pixel);
     }
     chain = art::MipChain(shown);
+  }
+
+  Bitmap Shrunk() const {
+    Bitmap small(Size().x, Size().y);
+    for (int y = 0; y < small.height; ++y) {
+      const int row = y * bitmap.height / small.height;
+      for (int x = 0; x < small.width; ++x) small.At(x, y) = bitmap.At(x * bitmap.width / small.width, row);
+    }
+    return small;
   }
 };
 

@@ -27,8 +27,8 @@ uint32_t Average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   constexpr uint32_t kEveryOtherByte = 0x00FF00FF;
   constexpr uint32_t kRounding = 0x00020002;
   auto lanes = [&](int shift) {
-    uint32_t sum = kRounding;
-    for (uint32_t pixel : {a, b, c, d}) sum += (pixel >> shift) & kEveryOtherByte;
+    const auto lane = [=](uint32_t pixel) { return (pixel >> shift) & kEveryOtherByte; };
+    const uint32_t sum = kRounding + lane(a) + lane(b) + lane(c) + lane(d);
     return ((sum >> 2) & kEveryOtherByte) << shift;
   };
   return lanes(0) | lanes(8);
@@ -61,11 +61,14 @@ uint32_t Unpremultiply(uint32_t pixel) {
 
 Bitmap Crop(const Bitmap& source, int x, int y, int width, int height) {
   Bitmap block(width, height);
+  // The block's columns that lie inside the source; the others repeat its edges.
+  const int first = std::clamp(-x, 0, width), end = std::clamp(source.width - x, first, width);
   for (int row = 0; row < height; ++row) {
-    const int sourceRow = std::clamp(y + row, 0, source.height - 1);
-    for (int column = 0; column < width; ++column) {
-      block.At(column, row) = source.At(std::clamp(x + column, 0, source.width - 1), sourceRow);
-    }
+    const uint32_t* const from = source.pixels.data() + std::clamp(y + row, 0, source.height - 1) * source.width;
+    uint32_t* const to = block.pixels.data() + row * width;
+    std::fill(to, to + first, from[0]);
+    if (first < end) std::copy(from + x + first, from + x + end, to + first);
+    std::fill(to + end, to + width, from[source.width - 1]);
   }
   return block;
 }
@@ -73,9 +76,11 @@ Bitmap Crop(const Bitmap& source, int x, int y, int width, int height) {
 Bitmap Halve(const Bitmap& source) {
   Bitmap half(source.width / 2, source.height / 2);
   for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      half.At(x, y) = Average(source.At(2 * x, 2 * y), source.At(2 * x + 1, 2 * y), source.At(2 * x, 2 * y + 1),
-                              source.At(2 * x + 1, 2 * y + 1));
+    const uint32_t* const lower = source.pixels.data() + 2 * y * source.width;
+    const uint32_t* const upper = lower + source.width;
+    uint32_t* const to = half.pixels.data() + y * half.width;
+    for (int x = 0, width = half.width; x < width; ++x) {
+      to[x] = Average(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
     }
   }
   return half;
