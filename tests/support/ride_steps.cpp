@@ -137,6 +137,10 @@ void SailTo(Player& player, float x, Steering steering) {
 }
 
 void PutBoatAt(Player& player, float x) {
+  // It leaves its zones now: after the jump they may be culled before they notice, and an island would keep the camera.
+  const auto hull = TheBoat()->object.Get<Collider>();
+  hull->SetEnabled(false);
+  hull->SetEnabled(true);
   TheBoat()->object.SetPosition(Vec2(x, TheBoat()->yPosition));
   TheBoat()->ResetRigidbodyVelocity();
   player.Frames(3);

@@ -31,7 +31,7 @@ Handle<Animator> AddSpring(Object zone) {
   AddSprite(zone, "props/catapult-foot", kOnTheFloor, Order::kZones + 1);
   const Object spring = zone.AddChild("Spring", kOnTheFloor + ArtPoint("props/catapult-foot", "spring"));
   SetNightTint(spring, NightTint::Actor);
-  const auto joints = AddChain(spring, "props/catapult-coil", 6, kCoilLength, Order::kZones);
+  const auto joints = AddChain(spring, "props/catapult-coil", 7, kCoilLength, Order::kZones);
   AddActor(joints.back(), "props/catapult-head", Order::kZones + 1, {}, 0.9f);
 
   StateMachine machine = Alive(3, {{"", Angle, Sine(2, 3)}, {"head", Angle, Sine(5, 3, 0, 1, 0.2f)}});
@@ -43,8 +43,8 @@ Handle<Animator> AddSpring(Object zone) {
   machine.Go("Drawn", "Calm").IfNot("Draw");
   const auto animator = AddBouncingAnimator(spring, std::move(machine));
   SoundOn(animator, "Creak", "props/stretch");
-  TriggerOnTouch(animator, {{-1.4f, 0}, {1.4f, 7.4f}}, "toy/boing");
-  AddBending(spring, joints, 150);
+  TriggerOnTouch(animator, {{-1.4f, 0}, {1.4f, 8.2f}}, "toy/boing");
+  AddBending(spring, joints, 125);
   return animator;
 }
 
