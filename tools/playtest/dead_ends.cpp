@@ -28,16 +28,16 @@ void CheckTree(Object object) {
 
 }  // namespace
 
-std::string OpenIslandName() {
-  if (!Island::opened) return "";
-  const std::string& name = Island::opened->object.Name();
+std::string TemplateNameOf(Handle<Island> island) {
+  if (!island) return "";
+  const std::string& name = island->object.Name();
   return name.substr(0, name.find("(Clone)"));
 }
 
 void CheckIslandCanBePlayed(Player& player) {
   if (!SettleInRide(player) || !Island::opened) return;
   const Handle<Island> island = Island::opened;
-  const auto round = IslandRound::All().find(OpenIslandName());
+  const auto round = IslandRound::All().find(TemplateNameOf(island));
   LeaveIsland(player);
   if (round == IslandRound::All().end()) return;
   OpenIsland(player, island);

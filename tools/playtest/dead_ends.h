@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ride/islands/island.h"
 #include "support/player.h"
 
 // Calm play that shows whether the game can still be played. Each throws at a dead end.
@@ -11,7 +12,7 @@ void CheckBoatCanMove(Player& player);
 void CheckWayToMainMenu(Player& player);
 void CheckPositionsAreNumbers();
 
-// The template's name of the open island, or "".
-std::string OpenIslandName();
+// Empty for none.
+std::string TemplateNameOf(Handle<Island> island);
 
 }  // namespace boats::playtest

@@ -69,9 +69,9 @@ class GameRun {
     const float luck = _random.Value();
     if (luck < 0.02f) {
       CheckBoatCanMove(_player);
-    } else if (luck < 0.022f) {
+    } else if (luck < 0.0215f) {
       CheckWayToMainMenu(_player);
-    } else if (luck < 0.1f && !OpenIslandName().empty()) {
+    } else if (luck < 0.12f && Island::opened) {
       CheckIslandCanBePlayed(_player);
     }
   }
@@ -79,7 +79,9 @@ class GameRun {
   void Watch() {
     ++_diary.frames;
     const bool finished = Finish::isFinish && Scenes::ActiveName() == ConstantsBoat::boatScene;
-    const std::string place = finished ? "finish" : OpenIslandName().empty() ? Scenes::ActiveName() : OpenIslandName();
+    const std::string place = finished         ? "finish"
+                              : Island::opened ? TemplateNameOf(Island::opened)
+                                               : Scenes::ActiveName();
     if (std::exchange(_place, place) != place) ++_diary.visits[place];
     if (_diary.frames % kFramesBetweenNumberChecks == 0) CheckPositionsAreNumbers();
     if (_diary.frames % kFramesBetweenPictures == 0) _player.Look();

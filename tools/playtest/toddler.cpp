@@ -1,6 +1,7 @@
 #include "toddler.h"
 
 #include "common/layers.h"
+#include "dead_ends.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "ride/islands/island.h"
+#include "support/island_round.h"
 #include "support/ride_steps.h"
 
 namespace boats::playtest {
@@ -51,18 +53,19 @@ Targets TargetsOnScreen() {
 }  // namespace
 
 void Toddler::Act() {
-  const bool onTheRoad = _player.IsIn(ConstantsBoat::boatScene) && !Island::opened;
   if (Chance(0.06f)) {
     Interrupt();
   } else if (Chance(0.04f)) {
     _player.Wait(_random.Range(1.f, 14.f));
-  } else if (onTheRoad && Chance(0.7f)) {
+  } else if (OnTheRoad() && Chance(0.7f)) {
     Sail();
-    if (Chance(0.3f)) OpenIslandAhead();
+    if (Chance(0.7f)) OpenIslandAhead();
   } else {
     Scribble(Chance(0.5f) ? 1 : _random.Range(2, kMostFingers + 1), _random.Range(0.5f, 4.f));
   }
 }
+
+bool Toddler::OnTheRoad() const { return _player.IsIn(ConstantsBoat::boatScene) && !Island::opened; }
 
 Vec2 Toddler::Anywhere() {
   const float x = _random.Value();
@@ -71,7 +74,7 @@ Vec2 Toddler::Anywhere() {
 
 Vec2 Toddler::SomethingToTouch() {
   const Targets targets = TargetsOnScreen();
-  const float exitChance = _player.IsIn(ConstantsBoat::boatScene) && !Island::opened ? 0.0003f : 0.01f;
+  const float exitChance = OnTheRoad() ? 0.0003f : 0.01f;
   if (!targets.exits.empty() && Chance(exitChance))
     return targets.exits[_random.Range(0, int(std::size(targets.exits)))].Center();
 
@@ -113,7 +116,8 @@ void Toddler::Wiggle(Finger& finger, int id) {
 
 void Toddler::Interrupt() {
   const float kind = _random.Value();
-  if (kind < 0.15f) {
+  // On the road the back key is rarer, or no road would ever be finished.
+  if (kind < (OnTheRoad() ? 0.03f : 0.15f)) {
     for (int presses = _random.Range(1, 4); presses > 0; --presses) _player.PressBack();
   } else if (kind < 0.45f) {
     _player.PauseAndResume();
@@ -132,14 +136,17 @@ void Toddler::Sail() {
   _player.Press(Chance(0.5f) && Spot(TheBoat()).IsOnScreen() ? Spot(TheBoat()) : Spot::OnScreen({ahead, 0.7f}));
   const Spot goal = Spot::OnScreen({ahead, _random.Range(0.1f, 0.8f)});
   _player.MoveTo(goal, 0.3f);
-  _player.Wait(_random.Range(1.f, 5.f));
+  const bool wantsToPaint = Chance(0.2f);
+  _player.WaitUntil([=] { return wantsToPaint && FindObject("SprayButton"); }, _random.Range(2.f, 7.f));
   _player.Release();
 }
 
 void Toddler::OpenIslandAhead() {
+  if (FindObject("SprayButton") && Chance(0.6f)) return _player.Tap("SprayButton");
   for (const auto& island : FindComponents<Island>()) {
     const Spot spot = Spot(island).Offset({0, 1});
-    if (spot.IsOnScreen()) return _player.Tap(spot);
+    const bool isGame = IslandRound::All().contains(TemplateNameOf(island));
+    if (spot.IsOnScreen() && (isGame || Chance(0.4f))) return _player.Tap(spot);
   }
 }
 

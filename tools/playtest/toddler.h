@@ -22,6 +22,7 @@ class Toddler {
   };
 
   bool Chance(float probability) { return _random.Value() < probability; }
+  bool OnTheRoad() const;
   Vec2 Anywhere();
   // On something that takes touches, mostly. Buttons that leave the scene are picked only now and then.
   Vec2 SomethingToTouch();
