@@ -72,6 +72,24 @@ TEST_F(Forms, TheStackHandsOverTheTopAndKeepsItsCanvasesInOrder) {
   EXPECT_FALSE(manager->Contains("a") || manager->IsFormInCache("a"));
 }
 
+TEST_F(Forms, SearchesGoByKindAndThePoolKeepsOneOfAName) {
+  const auto dialog = manager->Activate<TellingForm>("dialog", "Page");
+  dialog->Type = FormType::Dialog;
+  const auto basic = manager->Activate<TellingForm>("b");
+  const auto popup = manager->Activate<PopupForm>("Popup");
+  EXPECT_TRUE(popup->HasTop() && manager->TopNormalForm() == basic && manager->TopDialogForm() == dialog);
+  EXPECT_TRUE(manager->Get<TellingForm>() == dialog && manager->Get<TellingForm>("b") == basic);
+  EXPECT_FALSE(manager->Get<PopupForm>("b"));
+
+  // It is opened again while it closes, so that two come back under one name.
+  basic->OnDeactivateAction([&] { manager->Activate("b"); }).DeactivateSelf();
+  const Object twin = manager->Get("b");
+  EXPECT_TRUE(manager->Deactivate("b"));
+  stage.Frames();
+  EXPECT_TRUE(basic && !twin);
+  EXPECT_FALSE(manager->Activate<PopupForm>("b") || basic) << "a pooled form of another type is destroyed";
+}
+
 TEST_F(Forms, AClosedFormIsReusedFreshUnlessItDestroysItself) {
   const auto form = manager->Activate("a", Form::EventHandler(), {Unowned(), [] { heard += "after "; }});
   manager->DeactivateAll();
@@ -109,6 +127,28 @@ TEST_F(Forms, APopupSlidesWithInputOffAndAlwaysSwitchesItBackOn) {
 
   PopupForm::Show("Popup")->DeactivateSelf();
   EXPECT_TRUE(input->Enabled());
+
+  struct OtherPopup : PopupForm {};
+  EXPECT_FALSE(PopupForm::Show<OtherPopup>("Popup"));
+  EXPECT_TRUE(manager->Deactivate("Popup") && IoC::RemoveInstance(manager));
+  EXPECT_FALSE(PopupForm::Show("Popup"));
+}
+
+TEST(IoC, AnObjectIsFoundOnlyUnderItsRunTimeTypeAndName) {
+  struct Hull {
+    virtual ~Hull() = default;
+  };
+  struct Rigging {
+    virtual ~Rigging() = default;
+  };
+  struct Yacht : Hull, Rigging {};
+  IoC registry;
+  const auto yacht = std::make_shared<Yacht>();
+  std::shared_ptr<Rigging> rigging = yacht;
+  std::shared_ptr<Yacht> found;
+  EXPECT_TRUE(registry.Add(rigging, "a") && registry.Add(std::make_shared<int>(1), "a"));
+  EXPECT_FALSE(registry.TryGet(rigging, "a") || registry.TryGet(found, "b") || registry.Add(found, "b"));
+  EXPECT_TRUE(registry.TryGet(found, "a") && found == yacht);
 }
 
 }  // namespace

@@ -50,6 +50,25 @@ auto IdsOf(const auto& list) {
   return ids;
 }
 
+// Neither a child nor disposable.
+struct Bare : DataBlock, IOwnerId<std::string> {};
+
+}  // namespace
+
+// Every member must compile, for both kinds of item.
+template class ItemList<Bare>;
+template class ItemList<Entry<int>>;
+template class storage::List<Bare>;
+template class storage::List<Entry<int>>;
+template class assets::List<Bare>;
+template class ById<std::string, assets::List<Bare>>;
+template class ById<int, storage::List<Entry<int>>>;
+template class storage::SortedList<std::string, Bare>;
+template class storage::SortedList<int, Entry<int>>;
+template class ArrayEnumerator<std::string>;
+
+namespace {
+
 struct Line {
   explicit Line(std::string text) : stream(text) { reader.ReadBlock(); }
   std::istringstream stream;
@@ -83,6 +102,26 @@ TEST(Blocks, EveryKindOfFieldRoundTripsAndAnAfternoonStaysOne) {
   EXPECT_THAT(numbers, ElementsAre(1, 2));
   EXPECT_THAT(bits, ElementsAre(true, false, true));
   EXPECT_EQ(entries.at(0).Id, 7);
+}
+
+TEST(Blocks, NumbersKeepTheirWholeRangeAndListsSkipWhatIsBeyondIt) {
+  std::ostringstream text;
+  BlockWriter writer(&text, '\t');
+  writer.Write(std::uint8_t{255}) && writer.Write(UINT64_MAX) && writer.Write(engine::Vec3(1e-20f, 0.1f, 3));
+  for (int i = 0; i < 3; ++i) writer.WriteFormat("{0},{1},,{0}", 7, 256);
+  writer.WriteBlock();
+
+  Line line(text.str());
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint16_t> shorts;
+  std::vector<std::string> words;
+  EXPECT_EQ(line.reader.Read<std::uint8_t>(), 255);
+  EXPECT_EQ(line.reader.ReadULong(), UINT64_MAX);
+  EXPECT_EQ(line.reader.ReadVector3(), engine::Vec3(1e-20f, 0.1f, 3));
+  EXPECT_TRUE(line.reader.TryRead(bytes) && line.reader.TryRead(shorts) && line.reader.TryRead(words));
+  EXPECT_THAT(bytes, ElementsAre(7, 7));
+  EXPECT_THAT(shorts, ElementsAre(7, 256, 7));
+  EXPECT_THAT(words, ElementsAre("7", "256", "", "7"));
 }
 
 TEST(Blocks, WhatIsMissingOrDoesNotParseGivesDefaults) {
@@ -153,6 +192,7 @@ TEST(SortedList, FreshIdsAreUniqueAndTakeTheirPlaceInOrder) {
   NamedList names;
   for (const char* id : {"item9", "", ""}) names.Add(NewEntry<std::string>(id));
   EXPECT_THAT(IdsOf(names), ElementsAre("item10", "item11", "item9"));
+  EXPECT_EQ(names[0], names["item10"]);
 }
 
 TEST(AssetList, AdoptsItsItemsWhenLoadedAndRefusesChanges) {
@@ -184,6 +224,9 @@ TEST(FrameworkUtils, TrailingNumbersDerivedTypesAndEnumeratorEnds) {
   Utils::FillDerivedTypeList(typeid(DataBlock), types, 0, 0);
   Utils::FillDerivedTypeList(typeid(DataBlock), types);
   EXPECT_EQ(types, (std::vector<std::type_index>{typeid(Child), typeid(Child), typeid(Grandchild)}));
+
+  Utils::Swap(types, 0, 2);
+  EXPECT_EQ(types.front(), typeid(Grandchild));
 
   const int numbers[] = {10, 11, 12, 13, 14};
   ArrayEnumerator<int> walk(numbers, 2, 3);

@@ -6,9 +6,12 @@
 
 namespace framework {
 
+template <class EventHandler>
+class Handlers;
+
 // An event that holds each handler at most once. Handlers are given as for an engine::Callback.
 template <class... Args>
-class Handlers {
+class Handlers<engine::Callback<Args...>> {
  public:
   template <class... Handler>
   void Add(const Handler&... handler) {

@@ -9,9 +9,11 @@ namespace framework {
 // Fetches one address into one file.
 class DownLoader final : public IResettable, public engine::Lifetime {
  public:
-  Handlers<DownLoader&> ProgressEvent;
+  using EventHandler = engine::Callback<DownLoader&>;
+
+  Handlers<EventHandler> ProgressEvent;
   // After success and failure alike.
-  Handlers<DownLoader&> DoneEvent;
+  Handlers<EventHandler> DoneEvent;
 
   void Create(std::string theUrl, std::string theFilePath);
   // False without a request, an address or a file.

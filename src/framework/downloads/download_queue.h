@@ -13,10 +13,12 @@ struct DownloadQueueItem {
 // item.
 class DownloadQueue final : public IResettable, public engine::Lifetime {
  public:
+  using EventHandler = engine::Callback<DownloadQueue&>;
+
   explicit DownloadQueue(engine::Handle<DownloadManager> theDownloadManager) : mDownloadManager(theDownloadManager) {}
 
-  Handlers<DownloadQueue&> ProgressEvent;
-  Handlers<DownloadQueue&> DoneEvent;
+  Handlers<EventHandler> ProgressEvent;
+  Handlers<EventHandler> DoneEvent;
 
   void Add(std::string theFileUrl, std::string theFilePath) {
     mQueue.push_back({std::move(theFileUrl), std::move(theFilePath)});

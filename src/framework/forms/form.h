@@ -19,8 +19,8 @@ class Form : public StateComponent {
   // Destroy the object when the form closes, in place of pooling it.
   bool AutoDestroy = false;
   // Each is raised once and then dropped.
-  Handlers<Form&> BeforeActivate;
-  Handlers<Form&> AfterDeactivate;
+  Handlers<EventHandler> BeforeActivate;
+  Handlers<EventHandler> AfterDeactivate;
 
   engine::Handle<FormManager> Manager() const { return mManager; }
   engine::Handle<engine::Canvas> Canvas() const { return mCanvas; }

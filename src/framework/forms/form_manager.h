@@ -15,14 +15,15 @@ class FormManager : public engine::Lifetime {
   using Object = engine::Object;
   template <class T>
   using Handle = engine::Handle<T>;
+  using FormEventHandler = engine::Callback<FormManager&, Form&>;
   // Maps a form's name to a template's; false leaves it to the form's own name.
   using FormPrefabResolver = std::function<bool(const std::string& theName, std::string& theTemplate)>;
 
   explicit FormManager(Handle<engine::EventSystem> theEventSystem) : mEventSystem(theEventSystem) {}
 
   std::string FormPath = "Prefabs/UI/";
-  Handlers<FormManager&, Form&> ActivateEvent;
-  Handlers<FormManager&, Form&> DeactivateEvent;
+  Handlers<FormEventHandler> ActivateEvent;
+  Handlers<FormEventHandler> DeactivateEvent;
 
   Object Container();
   Handle<engine::EventSystem> EventSystem() const { return mEventSystem; }

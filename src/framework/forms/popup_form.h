@@ -25,7 +25,7 @@ class PopupForm : public Form {
   engine::Vec2 _hidePosition{0, -2048};
   engine::Vec2 _showPosition{0, 0};
   // When the panel has arrived.
-  Handlers<Form&> PopupReadyEvent;
+  Handlers<EventHandler> PopupReadyEvent;
 
   engine::Handle<engine::EventSystem> EventSystem() const { return Manager() ? Manager()->EventSystem() : nullptr; }
   virtual void Show();

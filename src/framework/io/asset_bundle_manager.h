@@ -10,8 +10,10 @@ namespace framework {
 // Loads bundles one at a time and keeps them by path.
 class AssetBundleManager {
  public:
+  using EventHandler = engine::Callback<AssetBundleManager&>;
+
   // When a load ends, also one that gave no bundle.
-  Handlers<AssetBundleManager&> LoadedEvent;
+  Handlers<EventHandler> LoadedEvent;
 
   // False for a path that is loaded, and during another load.
   bool Load(const std::string& theAssetBundlePath);

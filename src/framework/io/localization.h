@@ -11,11 +11,13 @@ namespace framework {
 // each id. Ids and languages match in any letter case.
 class Localization {
  public:
+  using EventHandler = engine::Callback<Localization&>;
+
   static constexpr char Separator = '\t';
 
   // As FileEx::OpenRead looks for it.
   std::string Path;
-  Handlers<Localization&> LanguageChanged;
+  Handlers<EventHandler> LanguageChanged;
 
   const std::string& Language() const { return mLanguage; }
   // A change that fails keeps the old name and leaves the table empty.

@@ -9,10 +9,11 @@ namespace framework {
 // Runs routines one after another: `manager.StartQueue().Add(first).AddAction(second).OnDone(last)`.
 class CoroutineQueue final : public IResettable, public std::enable_shared_from_this<CoroutineQueue> {
  public:
+  using EventHandler = engine::Callback<CoroutineQueue&>;
   using Action = CoroutineManager::Action;
 
   // Raised once, after the done action.
-  Handlers<CoroutineQueue&> DoneEvent;
+  Handlers<EventHandler> DoneEvent;
 
   // A queue without a manager takes nothing.
   CoroutineQueue& Add(Steps theCoroutine);

@@ -80,7 +80,9 @@ class ById : public List {
 
   // Null, or -1, for an id that the list lacks.
   virtual Item Get(const TId& theItemId) const { return this->GetByIndex(FindId(theItemId)); }
-  Item operator[](const TId& theItemId) const { return Get(theItemId); }
+  // An int is a position, unless the ids are ints themselves.
+  using List::operator[];
+  Item operator[](TId theItemId) const { return Get(theItemId); }
   bool ContainsId(const TId& theItemId) const { return FindId(theItemId) >= 0; }
   int FindId(const TId& theItemId) const {
     const int place = PlaceOf(theItemId);

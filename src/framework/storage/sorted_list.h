@@ -66,7 +66,7 @@ class SortedList : public ById<TId, List<TItem>> {
   }
 
  private:
-  TId FirstFreeIdAfter(const Item& theItem) const {
+  TId FirstFreeIdAfter(const Item& theItem) const requires std::integral<TId> {
     for (TId id = theItem ? static_cast<TId>(theItem->Id + 1) : 0; id < std::numeric_limits<TId>::max(); ++id) {
       if (!this->ContainsId(id)) return id;
     }

@@ -140,6 +140,8 @@ void DragShipSide::DropDown() {
   if (partType == PartType::Body) _manager->canJumpToBoat = false;
   _isOnPosition = false;
   _manager->isAction = true;
+  // The conveyor's way back begins with the fall. isAction alone does not hold: a touch on the builder clears it.
+  if (partType != PartType::Upgrades) _manager->departMoving = true;
   onDropped.Raise();
   Tweens::MoveY(object, _dropDownYDistance, kFallSeconds).OnComplete(this, [this] {
     partType == PartType::Upgrades ? RiseFromBelow() : _manager->MoveDepartment(false, partType);

@@ -123,6 +123,19 @@ TEST_F(Construction, APartWithoutABodyOrAFreePlaceGoesBack) {
   EXPECT_EQ(TheYard()->object.ChildCount(), 1);
 }
 
+TEST_F(Construction, NothingIsFittedToABodyThatIsFallingOff) {
+  FitByTaps(player, {"hull-boat"});
+  CarryPart(player, "hull-boat", TheYard()->object.Position2D() + kOffTheBoat);
+  player.Release();
+  player.Tap(TheYard()->hero);
+  player.Wait(0.4f);
+  ASSERT_TRUE(TheYard()->HasBody()) << "still on its way down";
+  player.Tap(BoatPart("sail"));
+  player.Wait(3);
+  EXPECT_TRUE(IsOffered("hull-boat"));
+  EXPECT_FALSE(BoatPart("sail")->IsFitted());
+}
+
 TEST_F(Construction, ClosingAtAnyMomentLeavesItPlayable) {
   const std::pair<const char*, std::function<void()>> moments[] = {
       {"the conveyor moves",
