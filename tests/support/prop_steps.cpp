@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kLeadAhead = 1.3f;
 constexpr float kNearEnough = 0.5f;
+constexpr float kClearOfTheEdge = 3.5f;
 constexpr float kPatienceSeconds = 10;
 
 // A toy may be floating before the hull; that is carried out of the way.
@@ -28,11 +29,15 @@ Object GoToProp(Player& player, std::string_view name, float offset) {
     if (named && std::ranges::count(copies, object) == 0) copies.push_back(object);
   }
   std::ranges::sort(copies, {}, [](Object copy) { return copy.Position().x; });
-  for (const Object copy : copies) {
-    player.Await("the boat to be free", [] { return TheBoat()->isTouchable; });
-    PutBoatAt(player, copy.Position().x + offset);
-    player.Wait(1);
-    if (copy.ActiveInHierarchy()) return copy;
+  // Beside an island the camera looks at that, and may leave the prop at the screen's edge.
+  for (const bool inClearView : {true, false}) {
+    for (const Object copy : copies) {
+      player.Await("the boat to be free", [] { return TheBoat()->isTouchable; });
+      PutBoatAt(player, copy.Position().x + offset);
+      player.Wait(1);
+      const bool clear = Spot::InWorld(copy.Position2D() + Vec2(kClearOfTheEdge, 0)).IsOnScreen();
+      if (copy.ActiveInHierarchy() && (clear || !inClearView)) return copy;
+    }
   }
   throw std::runtime_error("this road has no " + std::string(name));
 }
@@ -56,7 +61,7 @@ void PushCatapult(Stage& stage, Object catapult) {
 
 void DrawPalmSling(Stage& stage, Object palm, float pull) {
   const auto sling = palm.GetInChildren<CatapultPalmController>();
-  const Vec2 hammock = sling->_topPoint.Position2D();
+  const Vec2 hammock = sling->_topPointTransform.Position2D();
   LeadBoatTo(stage, hammock);
   stage.Await("the boat to be tied", [sling] { return sling->State() == CatapultStates::Tied; });
   stage.MoveTo(Spot::InWorld(hammock + Vec2(pull, 0)), 0.5f);

@@ -133,7 +133,7 @@ Object MakePalmSling() {
   const Object area = AddArea(zone, "Reach", kSlingReach);
   AddSounds(area, {"props/twang", "props/stretch"});
   const auto sling = area.Add<CatapultPalmController>();
-  sling->_topPoint = AddSlingTop(zone);
+  sling->_topPointTransform = AddSlingTop(zone);
   // Soft enough for a finger, whose pull on a boat in the air is weak.
   sling->_topPointSpringFreq = 0.95f;
   sling->_topPointRigidLinearDrag = 3;
@@ -142,9 +142,9 @@ Object MakePalmSling() {
   sling->_boatRotationSpeed = 40;  // More would rattle the boat against the limit of its tilt.
   sling->_wideRect = Rect::Around(kSlingRest, {2 * kFullPull, 2.6f});
   sling->_stretchSoundRect = Rect::Around(kSlingRest, {1, 2.6f});
-  sling->_leavesParticleSystem = AddShower(sling->_topPoint, "kit/leaf", 16, kCrownAboveBoat);
+  sling->_leavesParticleSystem = AddShower(sling->_topPointTransform, "kit/leaf", 16, kCrownAboveBoat);
 
-  const auto crown = AddSlingPalm(zone, sling->_topPoint, sling->_point4Transform);
+  const auto crown = AddSlingPalm(zone, sling->_topPointTransform, sling->_point4Transform);
   TriggerOnTouch(crown, {{-2.6f, -1}, {2.6f, 2}}, "island/rustle")
       ->onPress.Add(sling->_leavesParticleSystem, &ParticleSystem::Play);
   TriggerOnBoat(crown, AddArea(zone, "Beneath", {{-2.5f, -1}, {2.5f, 6}}), "island/rustle");

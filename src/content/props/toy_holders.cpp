@@ -54,6 +54,7 @@ Object AddBasket(Object zone) {
   const Object basket = zone.AddChild("Basket", kOnTheFloor);
   AddPart(basket, "props/basket#back", Order::kZones);
   AddPart(basket, "props/basket#front", Order::kAroundBoat);
+  AnswerTouch(basket, {{-1.2f, 0}, {1.2f, 1.8f}}, "island/rustle");
   const Object pile = AddArea(basket, "Pile", {{-1.2f, 0}, {1.2f, 1.8f}});
   pile.SetLayer(Layers::kTouchable);
   SetLocalPositionZ(pile, kBeforeTheToys);

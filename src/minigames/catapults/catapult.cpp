@@ -22,6 +22,7 @@ constexpr float kLeastSparkForce = 1.5f;
 }  // namespace
 
 void Catapult::OnFirstFrame() {
+  play = object.Get<Sound>();
   ResetCatapult();
   // Mooring ends the drag, which is not a letting go.
   Island::onOpenAction.Add(this, &Catapult::ResetCatapult);
@@ -67,7 +68,7 @@ void Catapult::ApplyForce(float power) {
   ResetCatapult();
 }
 
-void Catapult::PlaySound() { object.Get<Sound>()->PlaySoundClip2(0, 1); }
+void Catapult::PlaySound() { play->PlaySoundClip2(0, 1); }
 
 void Catapult::ResetCatapult() {
   anim->SetBool(_draw, false);

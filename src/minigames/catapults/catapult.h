@@ -11,6 +11,7 @@ class ParticleSystem;
 namespace boats {
 
 class BoatDrag;
+class Sound;
 
 // Bends before a boat that is dragged slowly into its trigger, and throws it back when the finger lets go.
 class Catapult : public Component {
@@ -33,6 +34,7 @@ class Catapult : public Component {
   float Power() const;
   float Direction() const { return directionFromLeftToRight ? 1 : -1; }
 
+  Handle<Sound> play;
   Handle<BoatDrag> _boat;
   float _offset = 0;  // From the boat's middle to its bow.
   bool directionFromLeftToRight = true;

@@ -15,10 +15,11 @@ constexpr float kLeavesTurnSpeed = 0.5f;
 
 void CatapultPalmController::OnCreate() {
   _boxCollider = object.Get<BoxCollider>();
-  _topPointRigidbody = _topPoint.Get<Rigidbody>();
-  _topPointSpringJoint = _topPoint.Get<SpringJoint>();
-  _topPointFixedJoint = _topPoint.Get<FixedJoint>();
+  _topPointRigidbody = _topPointTransform.Get<Rigidbody>();
+  _topPointSpringJoint = _topPointTransform.Get<SpringJoint>();
+  _topPointFixedJoint = _topPointTransform.Get<FixedJoint>();
   _sound = object.Get<Sound>();
+  _stretchEvent = {this, &CatapultPalmController::PlayStretchingSound};
   // An island that opens takes the boat to its berth.
   Island::onOpenAction.Add(this, [this] {
     LetGo();
@@ -48,7 +49,7 @@ void CatapultPalmController::OnTriggerEnter(Handle<Collider> other) {
   PlayParticles(_psDirectedStraight);
   _glide.Kill();
   // The speed that the boat would gather meanwhile would jerk the palm at the tie.
-  _glide = Tweens::Move(boat->object, _topPoint.Position2D(), _tieFixedJointDelay)
+  _glide = Tweens::Move(boat->object, _topPointTransform.Position2D(), _tieFixedJointDelay)
                .OnUpdate(_boatRigidbody, &Rigidbody::Stop)
                .OnComplete(this, &CatapultPalmController::TieBoatToPalm);
 }
@@ -64,7 +65,7 @@ void CatapultPalmController::TieBoatToPalm() {
 void CatapultPalmController::OnPhysicsStep() {
   if (_currentState != CatapultStates::Tied) return;
   if (!BoatDrag::instance || !BoatDrag::instance->isDraging) return UntieBoatFromPalm();
-  if (_canPlayStretchSound) PlayStretchingSound();
+  if (_canPlayStretchSound) _stretchEvent();
   EnableStretchSound();
   BoatLookAt(_point4Transform);
   ClampOnDrag();
@@ -76,7 +77,7 @@ void CatapultPalmController::PlayStretchingSound() {
 }
 
 void CatapultPalmController::EnableStretchSound() {
-  const float x = _topPoint.LocalPosition().x;
+  const float x = _topPointTransform.LocalPosition().x;
   if (x >= _stretchSoundRect.min.x && x <= _stretchSoundRect.max.x) _canPlayStretchSound = true;
 }
 
@@ -93,8 +94,9 @@ void CatapultPalmController::BoatLookAt(Object target) {
 }
 
 void CatapultPalmController::ClampOnDrag() {
-  const Vec2 place = _topPoint.LocalPosition();
-  if (!_wideRect.Contains(place)) _topPoint.SetLocalPosition(Vec3(glm::clamp(place, _wideRect.min, _wideRect.max), 0));
+  const Vec2 place = _topPointTransform.LocalPosition();
+  if (!_wideRect.Contains(place))
+    _topPointTransform.SetLocalPosition(Vec3(glm::clamp(place, _wideRect.min, _wideRect.max), 0));
 }
 
 void CatapultPalmController::UntieBoatFromPalm() {
@@ -113,7 +115,7 @@ Routine CatapultPalmController::ReleaseBoat() {
 
 void CatapultPalmController::AddForceToBoat() {
   if (!_boatRigidbody) return;
-  const float pull = _topPoint.Position().x - _point4Transform.Position().x;
+  const float pull = _topPointTransform.Position().x - _point4Transform.Position().x;
   _psDirectedStraight = pull <= 0;
   const float speed = Lerp(_minBoatForceSpeed, _maxBoatForceSpeed, std::abs(pull) / (_wideRect.Width() / 2));
   _boatRigidbody->AddImpulse({_psDirectedStraight ? speed : -speed, 0});

@@ -23,7 +23,7 @@ class CatapultPalmController : public Component {
   float _resetCatapultPalmDelay = 0.15f;
   float _minBoatForceSpeed = 10;
   float _maxBoatForceSpeed = 50;
-  Object _topPoint;  // A body with a spring joint and a fixed joint.
+  Object _topPointTransform;  // A body with a spring joint and a fixed joint.
   float _topPointRigidLinearDrag = 5;
   float _topPointSpringFreq = 2.5f;
   Object _point4Transform;  // The boat is shot towards its side.
@@ -64,6 +64,7 @@ class CatapultPalmController : public Component {
   Handle<SpringJoint> _topPointSpringJoint;
   Handle<FixedJoint> _topPointFixedJoint;
   Handle<Sound> _sound;
+  Action _stretchEvent;
   Handle<Rigidbody> _boatRigidbody;
   Tween _glide;
   bool _psDirectedStraight = true;

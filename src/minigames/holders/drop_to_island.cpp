@@ -4,7 +4,6 @@
 #include "engine/tween/tweens.h"
 #include "minigames/holders/held_toy.h"
 #include "ride/cargo/object_drag.h"
-#include "shell/camera/object_view.h"
 
 namespace boats {
 namespace {
@@ -49,9 +48,10 @@ void DropToIsland::OnTriggerExit(Handle<Collider> other) {
   if (toy == _entered) _entered = nullptr;
   // A toy that was tapped into the boat, or lifted and let fall, has left too.
   if (toy != _dropped || !(toy->IsTouching() || HasLeft())) return;
-  if (!toy->isDroppedToBoat) toy->SetScale(1, kSettleSeconds);
-  SetCulling(toy->object, true);
   _dropped = nullptr;
+  if (toy->isDroppedToBoat) return;  // The boat sizes its cargo and keeps it from being culled.
+  toy->SetScale(1, kSettleSeconds);
+  SetCulling(toy->object, true);
 }
 
 void DropToIsland::DropIn(Handle<ObjectDrag> toy) {
@@ -61,7 +61,7 @@ void DropToIsland::DropIn(Handle<ObjectDrag> toy) {
   thing.SetParent(object);
   SetLocalPositionZ(thing, 0);
   MarkOnIsland(thing);
-  if (const auto view = thing.Get<ObjectView>()) view->ActivateAndDisable();
+  StopCulling(thing);
   toy->Stop();
   toy->willDestroy = false;
   Tweens::Kill(thing);

@@ -27,9 +27,14 @@ void SetHeld(Object gift, bool held) {
 
 }  // namespace
 
+void GiftBoxOpen::OnCreate() {
+  if (!_parent && BoatSceneController::instance) _parent = BoatSceneController::instance->bouyContainer;
+}
+
 void GiftBoxOpen::OpenGiftBox() {
   if (std::exchange(_opened, true)) return;
   const Object box = object.Parent();
+  StopCulling(box);  // A gift that is switched off with its box would never be switched on again.
   const auto body = box.Get<Rigidbody>();
   body->SetKinematic(true);
   body->Stop();
@@ -45,6 +50,7 @@ void GiftBoxOpen::OpenGiftBox() {
 }
 
 void GiftBoxOpen::ShowGift() {
+  if (!HasToys(_prefabs, object)) return ReleaseGift();
   _gift = MakeAwake(GetRandomElement(_prefabs), object.Parent());
   SetHeld(_gift, true);
   _gift.SetLocalScale(Vec2(0));
@@ -58,13 +64,14 @@ void GiftBoxOpen::ShowGift() {
 void GiftBoxOpen::ReleaseGift() {
   if (_gift) {
     SetHeld(_gift, false);
-    _gift.SetParent(BoatSceneController::instance ? BoatSceneController::instance->bouyContainer : Object());
+    _gift.SetParent(_parent);
   }
   object.Parent().SetActive(false);
 }
 
 void GiftToyOpen::ShowGift() {
   _onGiftOpen.Raise();
+  if (!HasToys(_prefabs, object)) return;
   const Object gift = MakeAwake(GetRandomElement(_prefabs), object);
   gift.SetParent(object.Parent());
   gift.SetLocalScale(kShotScale);

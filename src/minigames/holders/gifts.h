@@ -14,6 +14,9 @@ class GiftBoxOpen : public Component {
   Object _particles;
   Ease _move_Ease = Ease::Linear;
   Event<> _onGiftOpen;
+  Object _parent;  // Where the gift goes; the scene's container of loose objects unless it is set.
+
+  void OnCreate() override;
 
   void OpenGiftBox();
 

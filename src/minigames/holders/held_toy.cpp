@@ -18,6 +18,11 @@ Routine GrowAtHome(Handle<ObjectDrag> toy) {
 
 }  // namespace
 
+bool HasToys(const std::vector<Template>& toys, Object holder) {
+  if (toys.empty()) Log::Error("{} has no toys to show", holder.Name());
+  return !toys.empty();
+}
+
 Object MakeAwake(const Template& toy, Object holder) {
   const Object copy = Instantiate(toy);
   copy.SetParentKeepingLocal(holder);
@@ -30,6 +35,10 @@ void MarkOnIsland(Object toy) {
 
 void SetCulling(Object toy, bool on) {
   if (const auto view = toy.Get<ObjectView>()) view->SetEnabled(on);
+}
+
+void StopCulling(Object thing) {
+  if (const auto view = thing.Get<ObjectView>()) view->ActivateAndDisable();
 }
 
 void HandOut(Handle<ObjectDrag> toy) {

@@ -19,8 +19,7 @@ constexpr float kRefillDelay = 0.5f;
 
 void ObjectOnShelf::OnFirstFrame() {
   if (const auto animator = object.GetInParent<Animator>()) animator->keepStateOnDisable = true;
-  if (_prefabs.empty()) return Log::Error("{} has no toys to show", object.Name());
-  AddObject();
+  if (HasToys(_prefabs, object)) AddObject();
 }
 
 std::shared_ptr<URandom> ObjectOnShelf::Picker() {

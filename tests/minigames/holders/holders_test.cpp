@@ -3,14 +3,18 @@
 #include <set>
 
 #include "content/props/props.h"
+#include "content/ride/zone_parts.h"
 #include "content/toys/toys.h"
 #include "minigames/holders/drop_to_island.h"
 #include "minigames/holders/gifts.h"
 #include "minigames/holders/object_drag_physics_disabler.h"
 #include "minigames/holders/objects_down.h"
+#include "minigames/holders/toy_removal.h"
 #include "ride/road/boat_scene_controller.h"
+#include "shell/camera/object_view.h"
 #include "support/cargo_steps.h"
 #include "support/island_steps.h"
+#include "support/log_watch.h"
 #include "support/open_sea.h"
 #include "support/prop_steps.h"
 
@@ -18,6 +22,10 @@ namespace boats {
 namespace {
 
 constexpr float kToyScale = 1.15f;
+
+Handle<ObjectDrag> AddToy(std::string_view picture, Vec2 position) {
+  return Instantiate(ToyTemplate(picture), Vec3(position, -1)).Get<ObjectDrag>();
+}
 
 TEST(Shelves, HandOutFullSizedToysAndRefillFromOneBag) {
   OpenSea sea;
@@ -58,6 +66,7 @@ TEST(ShopIslands, ASweetRidesInAndIsPutOnATableOrInTheBoat) {
   // A toy that leaves by a tap frees its table too.
   TapAboard(player, tables[1]->Held());
   EXPECT_FALSE(tables[1]->Held());
+  EXPECT_FALSE(DropToBoat::Instance->GetDropped()->object.Get<ObjectView>()->Enabled()) << "cargo is never culled";
   player.Drag(first, Spot::OnScreen({0.6f, 0.9f}));
   EXPECT_FALSE(tables[0]->Held());
 
@@ -83,6 +92,75 @@ TEST(ShopIslands, SunkenToysAreTidiedAwayAndTheEggHatches) {
   EXPECT_FALSE(egg.ActiveSelf());
   ASSERT_EQ(island->objects.ChildCount(), 1);
   EXPECT_NEAR(island->objects.Child(0).WorldScale().x, kToyScale, 0.01f);
+}
+
+TEST(DropSpot, TakesAMatchingToyOnlyWhileItIsOn) {
+  OpenSea sea;
+  const Object place = Object::Create("Place", sea.BoatPosition() + Vec2(7, 4));
+  const auto spot = AddArea(place, "Spot", Rect::Around({0, 0}, {1, 1})).Add<DropToIsland>();
+  spot->_dropFilter = "Duck";
+  const auto offer = [&](std::string_view picture) {
+    const auto toy = AddToy(picture, sea.BoatPosition() + Vec2(4, 0));
+    sea.Wait(0.5f);
+    sea.Press(toy);
+    sea.MoveTo(spot, 0.5f);
+    sea.Wait(0.5f);
+    sea.Release();
+    sea.Wait(1);
+    if (spot->Held() == toy) return true;
+    toy->object.DestroyNow();
+    return false;
+  };
+  EXPECT_FALSE(offer("duck"));
+  spot->SetEnabled(true);
+  EXPECT_FALSE(offer("teddy"));
+  EXPECT_TRUE(offer("duck"));
+
+  spot->MakeDroppedNull();
+  EXPECT_FALSE(spot->Held());
+  spot->_autoFillPrefab = ToyTemplate("crown");
+  spot->AutoFill();
+  spot->MakeDroppedNull();
+  EXPECT_TRUE(spot->Held());
+}
+
+TEST(DestroyField, OnExitTakesOnlyAToyThatWasSetLoose) {
+  OpenSea sea;
+  const Object place = Object::Create("Place", sea.BoatPosition() + Vec2(7, 4));
+  AddArea(place, "Field", Rect::Around({0, 0}, {6, 2})).Add<ObjectsDestroyField>()->_event =
+      ObjectsDestroyField::DestroyEvent::OnExit;
+  const auto untouched = AddToy("duck", place.Position2D() + Vec2(-2, 0));
+  const auto loose = AddToy("duck", place.Position2D() + Vec2(2, 0));
+  loose->Play();
+  sea.Wait(2);
+  EXPECT_TRUE(untouched);
+  EXPECT_FALSE(loose);
+}
+
+TEST(Holders, AnEmptyListMakesNothingAndIsLoggedOnce) {
+  OpenSea sea;
+  const LogWatch log;
+  Object::Create("Shelf").Add<ObjectOnShelf>();
+  const Object box = sea.Place(MakeGiftBox, 7);
+  box.GetInChildren<GiftBoxOpen>()->_prefabs.clear();
+  box.GetInChildren<GiftBoxOpen>()->OpenGiftBox();
+  Object::Create("Egg").Add<GiftToyOpen>()->ShowGift();
+  sea.Wait(5);
+  EXPECT_EQ(log.Errors().size(), 3u);
+  EXPECT_FALSE(FindComponent<ObjectDrag>(Include::Inactive));
+  EXPECT_FALSE(box.ActiveSelf());
+}
+
+TEST(Whirlpool, ItsPileGoesOnAfterBeingCulledHalfway) {
+  OpenSea sea;
+  const Object whirlpool = sea.Place(MakeWhirlpool, 8);
+  const auto pile = whirlpool.GetInChildren<ObjectDragPhysicsDisabler>();
+  const auto toy = whirlpool.GetInChildren<ObjectDrag>();
+  sea.Await("the toy to reach the pile", [&] { return toy->isUnderTornado; });
+  whirlpool.SetActive(false);
+  sea.Wait(1);
+  whirlpool.SetActive(true);
+  EXPECT_TRUE(sea.WaitUntil([&] { return !pile->Stack().empty() && pile->Stack().front() == toy; }, 2));
 }
 
 TEST(Whirlpool, StacksToysAndGivesBackTheLastAsItWas) {
@@ -134,11 +212,14 @@ TEST(GiftBox, OpensOnceIntoAToyThatCanBeTakenAboard) {
   player.Wait(3);
   const auto gifts = box.GetAllInChildren<ObjectDrag>();
   ASSERT_EQ(gifts.size(), 1u);
+  PutBoatAt(player, box.Position().x + 60);  // It sails on while the gift grows.
   player.Wait(2);
   EXPECT_FALSE(box.ActiveSelf());
   EXPECT_EQ(gifts[0]->object.Parent(), BoatSceneController::instance->bouyContainer);
   EXPECT_NEAR(gifts[0]->object.WorldScale().x, kToyScale, 0.05f);
+  ASSERT_TRUE(gifts[0]->object.ActiveSelf());
   PutBoatAt(player, gifts[0]->object.Position().x - 5);
+  player.Await("the gift to fall", [&] { return gifts[0]->object.Position().y < 1; });
   TapAboard(player, gifts[0]);
 }
 

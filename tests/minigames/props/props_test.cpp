@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "common/constants_boat.h"
+#include "content/ride/zone_parts.h"
 #include "content/toys/toys.h"
 #include "engine/ui/event_system.h"
 #include "minigames/props/collision_hedgehog.h"
 #include "minigames/props/fish_random_animation.h"
 #include "minigames/props/fishes.h"
+#include "minigames/props/floating_props.h"
 #include "minigames/props/party_props.h"
 #include "minigames/props/treasures.h"
 #include "ride/hero/hero.h"
 #include "ride/islands/island.h"
 #include "ride/road/boat_scene_controller.h"
 #include "shell/camera/road_filler.h"
+#include "support/island_steps.h"
 #include "support/open_sea.h"
 #include "support/prop_steps.h"
 
@@ -139,6 +143,10 @@ TEST_F(Props, TheHamsterCooksOnlyWhileTheBoatIsNear) {
   SailPast(raft.Position().x - 8);
   sea.Wait(3);
   EXPECT_GT(squirts(), 0);
+  SailPast(raft.Position().x + 14);
+  const int whileNear = squirts();
+  sea.Wait(3);
+  EXPECT_EQ(squirts(), whileNear);
 }
 
 TEST_F(Props, ARubberToySqueaksOnceASecondAtMost) {
@@ -164,6 +172,31 @@ TEST_F(Props, ARubberToyIsShovedOnlyALittleWayAndCanThenBeBumpedAgain) {
     EXPECT_LT(toy.Position().x, left - 3);
     toy.Destroy();
   }
+}
+
+TEST_F(Props, TheUrchinsFizzKeepsItsBallBouncing) {
+  const Object ball = Place("Urchin", 10).GetInChildren<RubberToy>()->object;
+  sea.Wait(6);
+  float highest = -10;
+  sea.afterFrame = [&] { highest = std::max(highest, ball.Position().y); };
+  sea.Wait(3);
+  EXPECT_GT(highest, 0.5f);
+}
+
+TEST_F(Props, AGiftBoxIsHeldStillUntilTheBoatIsNear) {
+  const auto body = Place("GiftBox", 20).Get<Rigidbody>();
+  sea.Wait(0.2f);
+  EXPECT_FALSE(body->IsDynamic());
+  SailPast(body->Position().x - 14);
+  EXPECT_TRUE(body->IsDynamic());
+}
+
+TEST_F(Props, TheCakeMovesOutOfAnIslandsArea) {
+  const Object cake = Place("Cake", 10);
+  const Vec2 start = cake.Position2D();
+  AddArea(Object::Create("Island", start), "Area", {{-4, -5}, {6, 5}}).SetTag(ConstantsBoat::islandArea);
+  sea.Wait(0.2f);
+  EXPECT_EQ(cake.Position2D(), start + Vec2(11, 0));
 }
 
 TEST_F(Props, PalmsLeanWithThePassingBoat) {
@@ -221,6 +254,16 @@ TEST(PropsOnTheRoad, TheHeroSailsIntoTheCake) {
   PutBoatAt(player, cake.Position().x + 1);
   EXPECT_TRUE(player.WaitUntil([] { return Hero::instance->IsIn("Cake"); }, 1));
   EXPECT_EQ(TimesPlayed("props/splat"), 1);
+}
+
+TEST(PropsOnTheRoad, SmallFishHideWhileAnIslandIsOpen) {
+  Player player;
+  StartRide(player);
+  const Object swimmers = FindObject("SmallFish");
+  VisitIsland(player, "IslandToyShop");
+  EXPECT_FALSE(swimmers.ActiveSelf());
+  LeaveIsland(player);
+  EXPECT_TRUE(swimmers.ActiveSelf());
 }
 
 TEST(PropsOnTheRoad, NothingIsScatteredOverAnAttraction) {
