@@ -76,7 +76,9 @@ class Colvane : public Component {
   void UseRainbow(int brushSize, Template particlePrefab = {}, AudioClip audioClip = {});
   void UseSpray(Texture tex) { UseSpray(tex, _PaintColor); }
   void UseSpray(Texture tex, Color32 color, Template particlePrefab = {}, AudioClip audioClip = {});
-  void UseScatter(Texture tex) { UseScatter(tex, _PaintColor); }
+  void UseScatter(Texture tex, Template particlePrefab = {}, AudioClip audioClip = {}) {
+    UseScatter(tex, _PaintColor, particlePrefab, audioClip);
+  }
   void UseScatter(Texture tex, Colors colors, Template particlePrefab = {}, AudioClip audioClip = {});
   void UseScatterPro(const Brushes& brushes, Colors colors, float rotateValue, float scaleValue,
                      Template particlePrefab = {}, AudioClip audioClip = {});
@@ -127,6 +129,7 @@ class Colvane : public Component {
   void UseWipe(const Wipe& wipe, int brushSize);
   void ReadBrushTex(Texture tex) { m_BrushPixels = PixelsData(tex); }
   void ReadMultBrushTex(const std::vector<Texture>& texes);
+  void ReadWipeTex(Texture tex) { m_WipePixels = PreReadTex(tex); }
   void ApplyColorToBrush(Color32 color) { ApplyColor(m_BrushPixels, color); }
   void TakeColor(Color32 color);
 

@@ -69,16 +69,16 @@ bool Colvane::PressStep(Vec2 screen) {
   return true;
 }
 
+// A move that was too short for a line is forgotten too, or a finer tool would draw it when it is picked.
 void Colvane::LineStep() {
-  if (Distance(m_UVPos, m_LastUVPos) <= _BrushSize) return;
-  DrawLine(m_LastUVPos, m_UVPos);
+  if (Distance(m_UVPos, m_LastUVPos) > _BrushSize) DrawLine(m_LastUVPos, m_UVPos);
   m_LastUVPos = m_UVPos;
 }
 
 void Colvane::Paster(Vec2 pos, float) {
   const std::optional<Vec2> pixel = PixelAt(pos);
   if (_DrawMode != DrawMode::Paster || !pixel) return;
-  m_UVPos = *pixel;
+  m_LastUVPos = m_UVPos = *pixel;
   DrawBrush(static_cast<int>(pixel->x), static_cast<int>(pixel->y));
 }
 

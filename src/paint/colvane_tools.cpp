@@ -100,8 +100,11 @@ void Colvane::UsePattern(const Wipe& wipe, int brushSize, std::optional<Color32>
 
 void Colvane::UseWipe(const Wipe& wipe, int brushSize) {
   _BrushSize = brushSize;
-  const Texture* const tex = std::get_if<Texture>(&wipe);
-  m_WipePixels = tex ? PreReadTex(*tex) : std::get<SharedPixels>(wipe);
+  if (const Texture* const tex = std::get_if<Texture>(&wipe)) {
+    ReadWipeTex(*tex);
+  } else {
+    m_WipePixels = std::get<SharedPixels>(wipe);
+  }
   m_BrushPixels = MakeDisk(brushSize, {255, 255, 255, 255});
 }
 

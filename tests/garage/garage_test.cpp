@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/settings.h"
 #include "content/boats/boats.h"
 #include "content/toys/toys.h"
 #include "engine/audio/audio_source.h"
@@ -23,8 +24,10 @@
 #include "shell/camera/photograph.h"
 #include "shell/popups/ui_controller.h"
 #include "shell/scenes/scene_transition.h"
+#include "support/analytics_queue.h"
 #include "support/garage_steps.h"
 #include "support/ride_steps.h"
+#include "support/test_server.h"
 
 namespace boats {
 namespace {
@@ -260,11 +263,25 @@ TEST_F(GarageTest, LeavingInMidWipeOrMidDragHarmsNothing) {
     SailTo(player, BoatPosition().x + 3, Steering::Drag);
     JumpToGarage(player);
   }
+}
+
+TEST(Garage, HomeInMidWipeLeavesOnceWhateverComesNext) {
+  Settings::Current().analyticsHost = TestServer::DeadHost();
+  Player player;
+  StartRide(player);
+  JumpToGarage(player);
   RubWithSponge(player);
   player.Tap("HomeButton");
-  player.Tap("RaceButton");
+  UIGarage::instance->GoOutDoor();
+  UIGarage::instance->GoBoatScene();
   player.AwaitScene(ConstantsBoat::outDoorScene);
   EXPECT_FALSE(BoatData::instance->fromMiniGame);
+  std::vector<std::string> leftScenes;
+  for (const Table& event : QueuedEvents()) {
+    if (event["event"].Or(std::string()) == "tapon_home")
+      leftScenes.push_back(ParamOf(event, "scene").Or(std::string()));
+  }
+  EXPECT_EQ(leftScenes, std::vector<std::string>{ConstantsBoat::garageScene});
 }
 
 TEST_F(GarageTest, EarnedStickersComeFirstWhateverCountIsStored) {

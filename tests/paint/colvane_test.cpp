@@ -141,6 +141,37 @@ TEST_F(ColvaneTest, DabsWaitForDistanceOrTimeAndUseEveryBrushAndColour) {
   EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{4, 0}, {12, 0}, {12, 12}}));
 }
 
+TEST_F(ColvaneTest, ScatterShadesOneColourButTakesThoseOfAListAsTheyAre) {
+  const auto scatteredGreens = [&] {
+    painter->Clear();
+    for (int i = 0; i < 60; ++i) painter->DrawStamp(100 + i % 2 * 100, 100);
+    stage.Frames();
+    std::set<int> greens;
+    for (const Color32 pixel : canvas.GetPixels()) {
+      if (pixel != kPaper) greens.insert(pixel.g);
+    }
+    return greens;
+  };
+  const Color32 ink{0, 201, 0, 255};
+  painter->UseScatter(Filled(1, 1, kRed), ink);
+  EXPECT_EQ(scatteredGreens(), (std::set{155, 170, 185, 201}));
+  painter->UseScatter(Filled(1, 1, kRed), std::vector{kRed, ink});
+  EXPECT_EQ(scatteredGreens(), (std::set{0, 201}));
+}
+
+TEST_F(ColvaneTest, AFinerToolDoesNotGoOverTheEndOfTheLastStroke) {
+  for (const RuntimePlatform platform : {RuntimePlatform::Linux, RuntimePlatform::Windows}) {
+    Platform::current = platform;
+    painter->UseRail(Filled(1, 1, kRed), 20, kGreen);
+    stage.Press(At(100, 100));
+    stage.MoveTo(At(115, 100));  // Too short for a line with this tool, and long enough with the next.
+    stage.Release();
+    painter->UsePencil(kRed, 5);
+    stage.Hold(At(-50, 100), 0.1f);
+    EXPECT_EQ(Count(kRedOnPaper), 0);
+  }
+}
+
 TEST_F(ColvaneTest, StrokesJoinUpButNotAcrossTheOutside) {
   for (const RuntimePlatform platform : {RuntimePlatform::Linux, RuntimePlatform::Windows}) {
     Platform::current = platform;
@@ -158,6 +189,20 @@ TEST_F(ColvaneTest, StrokesJoinUpButNotAcrossTheOutside) {
     EXPECT_EQ(canvas.GetPixel(380, 100), kPaper);
     EXPECT_EQ(canvas.GetPixel(200, 180), kPaper) << "a press off the quad must not join the stroke before it";
   }
+}
+
+TEST_F(ColvaneTest, NoLineCrossesAPauseOrAPopup) {
+  stage.Press(At(20, 20));
+  painter->Pause();
+  stage.MoveTo(At(180, 20));
+  painter->Resume();
+  stage.MoveTo(At(200, 20));
+  painter->object.SetActive(false);
+  stage.MoveTo(At(360, 20));
+  painter->object.SetActive(true);
+  stage.MoveTo(At(380, 20));
+  for (const int x : {20, 200, 380}) EXPECT_EQ(canvas.GetPixel(x, 20), kRedOnPaper);
+  for (const int x : {100, 300}) EXPECT_EQ(canvas.GetPixel(x, 20), kPaper);
 }
 
 TEST_F(ColvaneTest, ASecondFingerAPauseAndAManualPasterPaintNothing) {

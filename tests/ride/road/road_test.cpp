@@ -262,7 +262,7 @@ TEST(Road, FreeStickersComeAtTheFirstFinishAndThenEveryFourthUpToFour) {
   const struct {
     int earned, roads;
     bool given;
-  } cases[] = {{0, 0, true}, {1, 3, false}, {1, 4, true}, {3, 9, true}, {4, 9, false}};
+  } cases[] = {{0, 0, true}, {1, 3, false}, {1, 4, true}, {3, 9, true}, {4, 9, false}, {99, 9, false}};
   for (const auto& [earned, roads, given] : cases) {
     preferences->SetEarnedStickersAmout(earned);
     preferences->SetTrackCounter(roads);
