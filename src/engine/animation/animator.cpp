@@ -18,7 +18,6 @@ bool Holds(const Transition::Condition& condition, float value) {
   switch (condition.test) {
     case Test::Equals: return value == condition.value;
     case Test::Above: return value > condition.value;
-    case Test::Below: return value < condition.value;
     default: return value != condition.value;
   }
 }
@@ -89,8 +88,6 @@ void Animator::CrossFade(std::string_view state, float seconds) {
   if (!place) return Log::Error("{} has no animation state \"{}\"", object.Name(), state);
   Switch(place->first, place->second, seconds);
 }
-
-bool Animator::HasState(std::string_view state) const { return Locate(state).has_value(); }
 
 bool Animator::IsIn(std::string_view state) const {
   const auto place = Locate(state);

@@ -34,7 +34,6 @@ class Animator : public Component {
   // Goes to the state, in whichever layer has it. Without `normalizedTime` a state that is playing plays on.
   void Play(std::string_view state, std::optional<float> normalizedTime = {});
   void CrossFade(std::string_view state, float seconds);
-  bool HasState(std::string_view state) const;
   bool IsIn(std::string_view state) const;
   const std::string& StateName(int layer = 0) const;
   float StateLength(int layer = 0) const;

@@ -33,7 +33,7 @@ struct AnimationState {
 // Taken when all of its conditions hold; one without any is taken at the end of the clip.
 struct Transition {
   struct Condition {
-    enum class Test { Trigger, Equals, Differs, Above, Below } test;
+    enum class Test { Trigger, Equals, Differs, Above } test;
     std::string parameter;
     float value = 0;
   };
@@ -52,7 +52,6 @@ struct Transition {
     return Needs({Condition::Test::Equals, std::move(name), float(value)});
   }
   Transition& IfAbove(std::string name, float value) { return Needs({Condition::Test::Above, std::move(name), value}); }
-  Transition& IfBelow(std::string name, float value) { return Needs({Condition::Test::Below, std::move(name), value}); }
   // Not before the clip has played `times` times.
   Transition& AtEnd(float times = 1) {
     exitTime = times;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class LogType { Error, Assert, Warning, Log, Exception };
+enum class LogType { Error, Warning, Log, Exception };
 
 // Messages go to standard error and to the listeners. A test fails on any error or exception that it did not expect.
 namespace Log {

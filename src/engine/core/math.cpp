@@ -49,8 +49,6 @@ float Repeat(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
-
 float DeltaAngle(float from, float to) {
   const float turn = to - from;
   if (turn > -180 && turn <= 180) return turn;
@@ -59,10 +57,6 @@ float DeltaAngle(float from, float to) {
 }
 
 float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-bool Approximately(float a, float b) {
-  return std::abs(b - a) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
-}
 
 Vec2 Normalized(Vec2 v) { return Direction(v); }
 Vec3 Normalized(Vec3 v) { return Direction(v); }

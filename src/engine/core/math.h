@@ -40,11 +40,9 @@ float SmoothDamp(float from, float to, float& velocity, float smoothTime, float 
 
 // Wraps into [0, length).
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 // The shortest turn from one angle to the other, in (-180, 180].
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-bool Approximately(float a, float b);
 
 inline float Length(Vec2 v) { return glm::length(v); }
 inline float Length(Vec3 v) { return glm::length(v); }

@@ -19,13 +19,11 @@ struct Clock {
 float Delta() { return state.inPhysicsStep ? kPhysicsStep : state.delta; }
 float UnscaledDelta() { return state.unscaledDelta; }
 float Now() { return static_cast<float>(state.now); }
-float UnscaledNow() { return static_cast<float>(state.unscaledNow); }
 double PreciseNow() { return state.now; }
 double PreciseUnscaledNow() { return state.unscaledNow; }
 std::int64_t FrameCount() { return state.frames; }
 float Scale() { return state.scale; }
 void SetScale(float scale) { state.scale = scale; }
-bool InPhysicsStep() { return state.inPhysicsStep; }
 float PhysicsBlend() { return static_cast<float>(state.physicsDebt / kPhysicsStep); }
 
 void Reset() { state = {}; }

@@ -12,14 +12,12 @@ inline constexpr float kFrame = 1.f / 60;
 float Delta();
 float UnscaledDelta();
 float Now();
-float UnscaledNow();
 // Now() without the rounding that shows in a float after an hour.
 double PreciseNow();
 double PreciseUnscaledNow();
 std::int64_t FrameCount();
 float Scale();
 void SetScale(float scale);
-bool InPhysicsStep();
 // How far this frame lies between the last physics step and the next, 0 to 1.
 float PhysicsBlend();
 

@@ -42,7 +42,6 @@ void AgeTouches() {
       state.sources.erase(state.sources.begin() + i);
     } else {
       touch.phase = TouchPhase::Stationary;
-      touch.deltaPosition = {};
     }
   }
 }
@@ -66,7 +65,6 @@ bool MoveOrEnd(const Report& report) {
   if (touch->phase == TouchPhase::Began) return false;
   if (report.position != touch->position) touch->phase = TouchPhase::Moved;
   if (report.kind == Report::Kind::Up) touch->phase = TouchPhase::Ended;
-  touch->deltaPosition += report.position - touch->position;
   touch->position = report.position;
   return true;
 }

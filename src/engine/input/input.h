@@ -14,7 +14,6 @@ struct Touch {
   int fingerId = 0;
   // Pixels from the screen's bottom left corner.
   Vec2 position;
-  Vec2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
   float radius = 1;
 

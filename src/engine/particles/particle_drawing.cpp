@@ -14,12 +14,6 @@ float Factor(const Curve& curve, float share) { return curve.Empty() ? 1 : curve
 
 float Ramp(float share, float length) { return length > 0 ? std::min(share / length, 1.0f) : 1; }
 
-Color Blend(const std::vector<Color>& colors, float share) {
-  const float place = share * static_cast<float>(colors.size() - 1);
-  const auto index = static_cast<size_t>(place);
-  return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], place - std::floor(place));
-}
-
 }  // namespace
 
 void ParticleSystem::MeasureBounds() {
@@ -38,7 +32,7 @@ Rect ParticleSystem::Bounds() const {
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
   const float life = std::min(particle.age / particle.lifetime, 1.0f);
-  Color result = colorOverLife.empty() ? particle.color : particle.color * Blend(colorOverLife, life);
+  Color result = particle.color;
   result.a *= Factor(alphaOverLife, life) * Ramp(life, fadeIn) * Ramp(1 - life, fadeOut);
   return result;
 }

@@ -116,8 +116,6 @@ class ParticleSystem : public Renderer {
   // Factors over the life, 0 to 1. An empty curve is 1.
   Curve sizeOverLife;
   Curve alphaOverLife;
-  // Evenly spaced over the life; they multiply.
-  std::vector<Color> colorOverLife;
   // The shares of the life over which a particle appears and vanishes.
   float fadeIn = 0;
   float fadeOut = 0.3f;

@@ -50,11 +50,6 @@ std::vector<Hit> PickAll(Vec2 point, LayerMask mask) {
   return hits;
 }
 
-std::optional<Hit> Pick(Vec2 point, LayerMask mask) {
-  const std::vector<Hit> hits = PickAll(point, mask);
-  return hits.empty() ? std::nullopt : std::optional(hits.front());
-}
-
 void ForEachBody(const std::function<void(Rigidbody&)>& visit) { PhysicsWorld::Get().bodies.ForEach(visit); }
 
 void Reset() { PhysicsWorld::Reset(); }

@@ -22,7 +22,6 @@ struct Hit {
 // What lies under a point, nearest to the viewer (least z) first; at equal z, the smaller collider first.
 // Triggers count, and each collider is taken where its object stands now.
 std::vector<Hit> PickAll(Vec2 point, LayerMask mask = kAllLayers);
-std::optional<Hit> Pick(Vec2 point, LayerMask mask = kAllLayers);
 
 // Every body that is switched on, in build order.
 void ForEachBody(const std::function<void(Rigidbody&)>& visit);

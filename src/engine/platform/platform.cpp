@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kOpenableSchemes = {"http://", "https://", "mailto:", "market://"};
 
-int sleepTimeout = Platform::kSystemSleepSetting;
-
 // A base folder by the freedesktop rules: the variable when it holds an absolute path, else a place under home.
 std::filesystem::path UserFolder(const char* variable, const char* underHome) {
   if (const char* folder = std::getenv(variable); folder && folder[0] == '/') return folder;
@@ -45,15 +43,12 @@ void Platform::UseDataFolder(const std::filesystem::path& folder) {
 }
 
 void Platform::SetSleepTimeout(int timeout) {
-  sleepTimeout = timeout;
   if (timeout == kNeverSleep) {
     SDL_DisableScreenSaver();
   } else {
     SDL_EnableScreenSaver();
   }
 }
-
-int Platform::SleepTimeout() { return sleepTimeout; }
 
 void Platform::OpenUrl(const std::string& url) {
   if (!IsOpenable(url)) {

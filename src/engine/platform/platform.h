@@ -11,7 +11,6 @@ enum class RuntimePlatform { Linux, Windows, MacOS, Android, IPhone };
 // What the application is, where it keeps its files, and what it asks of the system.
 struct Platform {
   static constexpr int kNeverSleep = -1;
-  static constexpr int kSystemSleepSetting = -2;
 
   static inline std::string identifier = "boats";
   static std::string version;
@@ -27,7 +26,6 @@ struct Platform {
 
   // kNeverSleep keeps the screen lit; any other value leaves it to the system.
   static void SetSleepTimeout(int timeout);
-  static int SleepTimeout();
 
   // Hands a web, mail or store address to the system. Any other kind is refused with a warning, because addresses
   // also come from servers.

@@ -109,15 +109,9 @@ Sprite Sprite::Disc() {
   return kDisc;
 }
 
-Sprite Sprite::Glow() {
-  static const Sprite kGlow = WhiteShape(96, [](float distance) { return glm::smoothstep(0.0f, 1.0f, 1 - distance); });
-  return kGlow;
-}
-
 const std::string& Sprite::Name() const { return Data().name; }
 Rect Sprite::Canvas() const { return {-Data().pivot, Data().canvasSize - Data().pivot}; }
 float Sprite::Travel() const { return Data().travel; }
-float Sprite::PixelsPerUnit() const { return Data().pixelsPerUnit; }
 
 Rect Sprite::Bounds() const {
   const SpriteData& data = Data();
@@ -143,10 +137,6 @@ std::vector<Vec2> Sprite::Outline() const {
     outline[outline.size() - 1 - i] = Vec2(columns[i].x, columns[i].top) / data.pixelsPerUnit - data.pivot;
   }
   return outline;
-}
-
-bool Sprite::HasPoint(std::string_view name) const {
-  return std::ranges::any_of(Data().points, [&](const auto& point) { return point.first == name; });
 }
 
 Vec2 Sprite::Point(std::string_view name) const {

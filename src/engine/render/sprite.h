@@ -26,10 +26,9 @@ class Sprite {
   // Shows `rect` (pixels) of a texture, whatever is later applied to it. `pivot` is a fraction of the rectangle.
   static Sprite Create(Texture texture, Rect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = kPixelsPerUnit);
   static Sprite Create(Texture texture);
-  // White shapes one unit across, for tinting: a square, a disc, and a disc that fades towards its rim.
+  // White shapes one unit across, for tinting: a square and a disc.
   static Sprite Square();
   static Sprite Disc();
-  static Sprite Glow();
 
   explicit operator bool() const { return _data != nullptr; }
   bool operator==(const Sprite&) const = default;
@@ -43,7 +42,6 @@ class Sprite {
   std::vector<Vec2> Outline() const;
   // The point data-NAME="x y" of the part or of its drawing; "anchor" is always there. Logs an error when missing.
   Vec2 Point(std::string_view name) const;
-  bool HasPoint(std::string_view name) const;
   // The part's data-travel, in world units.
   float Travel() const;
   // The same picture pivoted on that fraction of its canvas.
@@ -53,7 +51,6 @@ class Sprite {
   Texture GetTexture() const;
   // Its place in that texture, in pixels.
   Rect TextureRect() const;
-  float PixelsPerUnit() const;
 
  private:
   friend class Batch;

@@ -31,7 +31,6 @@ void Component::CallRepeating(std::string_view name, float delay, float interval
   DelayedCalls::Add(Life(), name, delay, interval, std::move(call));
 }
 
-bool Component::IsCallPending(std::string_view name) const { return DelayedCalls::IsPending(Life(), name); }
 void Component::CancelCalls(std::string_view name) { DelayedCalls::Cancel(Life(), name); }
 void Component::CancelAllCalls() { DelayedCalls::Cancel(Life(), std::nullopt); }
 

@@ -66,7 +66,6 @@ class Component : public Lifetime {
   // Delayed calls go on while the object is inactive and end with the component.
   void CallLater(std::string_view name, float delay, std::function<void()> call);
   void CallRepeating(std::string_view name, float delay, float interval, std::function<void()> call);
-  bool IsCallPending(std::string_view name) const;
   void CancelCalls(std::string_view name);
   void CancelAllCalls();
 

@@ -25,10 +25,6 @@ void Add(LifeId owner, std::string_view name, float delay, std::optional<float> 
   calls.push_back({owner, std::string(name), Time::PreciseNow() + delay, interval, std::move(call)});
 }
 
-bool IsPending(LifeId owner, std::string_view name) {
-  return std::ranges::any_of(calls, [&](const Call& call) { return call.owner == owner && call.name == name; });
-}
-
 void Cancel(LifeId owner, std::optional<std::string_view> name) {
   for (Call& call : calls) {
     if (call.owner == owner && (!name || call.name == *name)) call.owner = {};

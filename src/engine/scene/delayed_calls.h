@@ -10,7 +10,6 @@
 namespace engine::DelayedCalls {
 
 void Add(LifeId owner, std::string_view name, float delay, std::optional<float> interval, std::function<void()> call);
-bool IsPending(LifeId owner, std::string_view name);
 // Without a name, all of the owner's.
 void Cancel(LifeId owner, std::optional<std::string_view> name);
 void Run();

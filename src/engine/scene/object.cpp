@@ -79,7 +79,6 @@ Object Object::AddChild(std::string name, Vec2 localPosition) const {
 
 const std::string& Object::Name() const { return _node->name; }
 void Object::SetName(std::string name) const { _node->name = std::move(name); }
-const std::string& Object::Tag() const { return _node->tag; }
 bool Object::HasTag(std::string_view tag) const { return _node->tag == tag; }
 void Object::SetTag(std::string_view tag) const { _node->tag = tag; }
 int Object::Layer() const { return _node->layer; }
@@ -176,19 +175,6 @@ std::vector<Object> RootObjects() { return ObjectsOf(Node::Roots()); }
 
 Object FindObject(std::string_view name, Include include) {
   return Object(Search(Node::Roots(), include, [&](const Node& node) { return node.name == name; }));
-}
-
-Object FindWithTag(std::string_view tag) {
-  return Object(Search(Node::Roots(), Include::ActiveOnly, [&](const Node& node) { return node.tag == tag; }));
-}
-
-std::vector<Object> FindAllWithTag(std::string_view tag) {
-  std::vector<Object> found;
-  Search(Node::Roots(), Include::ActiveOnly, [&](Node& node) {
-    if (node.tag == tag) found.emplace_back(&node);
-    return false;
-  });
-  return found;
 }
 
 std::vector<Component*> AllComponents(Include include) {

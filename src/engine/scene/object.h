@@ -34,7 +34,6 @@ class Object {
 
   const std::string& Name() const;
   void SetName(std::string name) const;
-  const std::string& Tag() const;
   bool HasTag(std::string_view tag) const;
   void SetTag(std::string_view tag) const;
   // 0 to 31. A new child starts on layer 0, whatever its parent's.
@@ -141,7 +140,5 @@ class Object {
 // Searches over every loaded scene, in the order of the trees.
 std::vector<Object> RootObjects();
 Object FindObject(std::string_view name, Include include = Include::ActiveOnly);
-Object FindWithTag(std::string_view tag);
-std::vector<Object> FindAllWithTag(std::string_view tag);
 
 }  // namespace engine

@@ -43,14 +43,13 @@ void DestroyRoots(const std::function<bool(int sceneId)>& belongs) {
 
 void UnloadAll() {
   DestroyRoots([](int sceneId) { return sceneId != kKeptAcrossLoads; });
-  for (const Scene& scene : std::exchange(loaded, {})) onUnloaded.Raise(scene.name);
+  loaded.clear();
 }
 
 void Unload(const Scene& scene) {
   std::erase_if(loaded, [&](const Scene& other) { return other.id == scene.id; });
   if (active.id == scene.id) active = loaded.empty() ? Scene() : loaded.back();
   DestroyRoots([&](int sceneId) { return sceneId == scene.id; });
-  onUnloaded.Raise(scene.name);
 }
 
 void Build(const SceneRecipe& recipe, LoadMode mode) {
@@ -112,8 +111,6 @@ std::string NameOf(Object object) {
   const auto found = std::ranges::find(loaded, object.Root().GetNode().scene, &Scene::id);
   return found == loaded.end() ? "" : found->name;
 }
-
-void MoveToActive(Object root) { root.GetNode().scene = IdForNewObjects(); }
 
 int IdForNewObjects() { return idBeingBuilt.value_or(active.id); }
 

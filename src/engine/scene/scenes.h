@@ -48,11 +48,9 @@ int ActiveIndex();
 void SetActive(std::string_view name);
 // Empty for an object that is kept across loads.
 std::string NameOf(Object object);
-void MoveToActive(Object root);
 
 // After the scene's components are created and enabled, before their first frame.
 inline Event<const std::string&> onLoaded;
-inline Event<const std::string&> onUnloaded;
 
 // For the scene layer and the frame loop.
 inline constexpr int kKeptAcrossLoads = -1;

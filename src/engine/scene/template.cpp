@@ -41,15 +41,6 @@ Template Resources::Load(std::string_view path) {
   return found == resources.end() ? Template() : found->second;
 }
 
-std::vector<Template> Resources::LoadAll(std::string_view folder) {
-  const std::string prefix = fmt::format("{}/", folder);
-  std::vector<Template> found;
-  for (const auto& [path, recipe] : resources) {
-    if (path.starts_with(prefix)) found.push_back(recipe);
-  }
-  return found;
-}
-
 std::vector<std::string> Resources::Paths() {
   std::vector<std::string> paths;
   for (const auto& entry : resources) paths.push_back(entry.first);

@@ -37,8 +37,6 @@ void Add(Template recipe);
 void Add(std::string_view folder, Template recipe);
 // Empty when there is none.
 Template Load(std::string_view path);
-// In the order of their names.
-std::vector<Template> LoadAll(std::string_view folder);
 std::vector<std::string> Paths();
 
 }  // namespace Resources

@@ -8,12 +8,8 @@ enum class Ease {
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
 };
 // clang-format on
 

@@ -21,7 +21,7 @@ void SeekGuarded(TweenState& tween, float time) {
 void Advance(bool physics) {
   for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
     TweenState& tween = *tweens[i];
-    if (tween.nested || tween.withPhysics != physics || tween.paused || tween.complete || !tween.Alive()) continue;
+    if (tween.nested || tween.withPhysics != physics || tween.complete || !tween.Alive()) continue;
     tween.clock += tween.unscaled && !physics ? Time::UnscaledDelta() : Time::Delta();
     if (tween.clock >= tween.delay) SeekGuarded(tween, static_cast<float>(tween.clock - tween.delay));
   }
@@ -100,27 +100,14 @@ void Tween::Kill() const {
   if (_state) _state->Kill();
 }
 
-void Tween::Complete() const {
-  if (*this) JumpToEnd(*_state);
-}
-
-void Tween::Pause() const {
-  if (_state) _state->paused = true;
-}
-
-void Tween::Play() const {
-  if (_state) _state->paused = false;
-}
-
 void Tween::Restart() const {
   if (!*this) return;
   _state->Rewind();
   if (_state->step) _state->step(0);
   _state->clock = _state->position = _state->loopsDone = 0;
-  _state->complete = _state->paused = false;
+  _state->complete = false;
 }
 
-bool Tween::IsPlaying() const { return *this && !_state->paused && !_state->complete; }
 float Tween::Elapsed() const { return _state ? _state->position : 0; }
 float Tween::Duration() const { return _state ? _state->FullDuration() : 0; }
 Routine Tween::Completion() const { return WaitFor(*this, std::max(Duration(), 1e-6f)); }
@@ -155,7 +142,7 @@ void TweenClock::CompleteAllOf(LifeId target) { ForEachOf(target, JumpToEnd); }
 
 bool TweenClock::AnyPlayingOn(LifeId target) {
   bool playing = false;
-  ForEachOf(target, [&](const TweenState& tween) { playing |= !tween.paused && !tween.complete; });
+  ForEachOf(target, [&](const TweenState& tween) { playing |= !tween.complete; });
   return playing;
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType { Restart, Yoyo };
 
 // A handle to a change over time (engine/tween/tweens.h makes them). A tween takes its start value when it first
 // moves, runs on while its target is inactive, and ends when it completes, is killed or its target is destroyed. The
@@ -17,7 +17,7 @@ enum class LoopType { Restart, Yoyo, Incremental };
 class Tween {
  public:
   static constexpr int kForever = -1;
-  // Gets the eased progress, which passes 1 in overshooting eases and incremental loops.
+  // Gets the eased progress, which passes 1 in overshooting eases.
   using Step = std::function<void(float progress)>;
 
   Tween() = default;
@@ -39,16 +39,8 @@ class Tween {
 
   // Each takes what a Callback takes: `.OnComplete(this, &Door::Lock)`, `.OnComplete(this, [this] { ... })`.
   template <class... Listener>
-  Tween OnStart(Listener&&... listener) const {
-    return On(Moment::Start, Action(listener...));
-  }
-  template <class... Listener>
   Tween OnUpdate(Listener&&... listener) const {
     return On(Moment::Update, Action(listener...));
-  }
-  template <class... Listener>
-  Tween OnLoop(Listener&&... listener) const {
-    return On(Moment::Loop, Action(listener...));
   }
   template <class... Listener>
   Tween OnComplete(Listener&&... listener) const {
@@ -57,12 +49,7 @@ class Tween {
 
   // Stops where it is, with no completion callback.
   void Kill() const;
-  // Jumps to the end and calls the completion callback; an endless tween ignores it.
-  void Complete() const;
-  void Pause() const;
-  void Play() const;
   void Restart() const;
-  bool IsPlaying() const;
   // Over all loops, without the delay.
   float Elapsed() const;
   float Duration() const;
@@ -74,7 +61,7 @@ class Tween {
  protected:
   friend class Sequence;
   friend struct TweenState;
-  enum class Moment { Start, Update, Loop, Complete };
+  enum class Moment { Update, Complete };
   Tween On(Moment moment, Action action) const;
 
   Handle<TweenState> _state;
@@ -97,10 +84,6 @@ class Sequence : public Tween {
   template <class... Listener>
   Sequence AppendCallback(Listener&&... listener) const {
     return Append(Gap(0).OnComplete(listener...));
-  }
-  template <class... Listener>
-  Sequence InsertCallback(float time, Listener&&... listener) const {
-    return Insert(time, Gap(0).OnComplete(listener...));
   }
 
  private:

@@ -13,16 +13,12 @@ constexpr float kTimeSlack = 1e-5f;
 
 void TweenState::Seek(float time) {
   if (!Alive()) return;
-  if (!std::exchange(started, true)) {
-    if (start) step = start();
-    Call(Tween::Moment::Start);
-  }
+  if (!std::exchange(started, true) && start) step = start();
   const bool atEnd = time + kTimeSlack >= FullDuration();
   position = atEnd ? FullDuration() : std::max(time, 0.f);
   const int loop = atEnd || duration <= 0 ? std::max(loops - 1, 0) : static_cast<int>(position / duration);
   while (loopsDone < loop && Alive()) {
     Show(loopsDone++, 1);
-    Call(Tween::Moment::Loop);
     if (loopType != LoopType::Yoyo) Rewind();
   }
   loopsDone = loop;
@@ -32,7 +28,6 @@ void TweenState::Seek(float time) {
   Call(Tween::Moment::Update);
   if (std::exchange(complete, atEnd) || !atEnd || !Alive()) return;
   if (!nested && !keepWhenComplete) Kill();
-  Call(Tween::Moment::Loop);
   Call(Tween::Moment::Complete);
 }
 
@@ -40,7 +35,7 @@ void TweenState::Show(int loop, float share) {
   const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
   if (backwards) share = 1 - share;
   const float progress = easeCurve.Empty() ? Eased(ease, share) : easeCurve.Evaluate(share * easeCurve.EndTime());
-  if (step) step(loopType == LoopType::Incremental ? progress + loop : progress);
+  if (step) step(progress);
   SeekChildren(progress * duration, backwards);
 }
 

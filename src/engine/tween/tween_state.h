@@ -29,7 +29,7 @@ struct TweenState : Lifetime {
   Curve easeCurve;
   std::function<Tween::Step()> start;
   Tween::Step step;
-  std::array<Action, 4> callbacks;
+  std::array<Action, 2> callbacks;
   std::vector<Child> children;
   float lastAppendStart = 0;
 
@@ -38,7 +38,6 @@ struct TweenState : Lifetime {
   int loopsDone = 0;
   bool started = false;
   bool complete = false;
-  bool paused = false;
   bool unscaled = false;
   bool withPhysics = false;
   bool keepWhenComplete = false;

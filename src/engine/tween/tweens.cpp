@@ -89,20 +89,14 @@ Tween Move(Object object, Vec3 to, float duration) { return To(object, kPosition
 Tween Move(Object object, Vec2 to, float duration) { return To(object, kPosition, kXY, {to, 0}, duration); }
 Tween MoveX(Object object, float to, float duration) { return To(object, kPosition, kX, Vec3(to), duration); }
 Tween MoveY(Object object, float to, float duration) { return To(object, kPosition, kY, Vec3(to), duration); }
-Tween MoveBy(Object object, Vec2 offset, float duration) { return By(object, kPosition, kXY, {offset, 0}, duration); }
 Tween LocalMove(Object object, Vec3 to, float duration) { return To(object, kLocalPosition, kXYZ, to, duration); }
 Tween LocalMove(Object object, Vec2 to, float duration) { return To(object, kLocalPosition, kXY, {to, 0}, duration); }
 Tween LocalMoveX(Object object, float to, float duration) { return To(object, kLocalPosition, kX, Vec3(to), duration); }
 Tween LocalMoveY(Object object, float to, float duration) { return To(object, kLocalPosition, kY, Vec3(to), duration); }
-Tween LocalMoveBy(Object object, Vec2 offset, float duration) {
-  return By(object, kLocalPosition, kXY, {offset, 0}, duration);
-}
 
 Tween Scale(Object object, Vec3 to, float duration) { return To(object, kScale, kXYZ, to, duration); }
 Tween Scale(Object object, Vec2 to, float duration) { return To(object, kScale, kXY, {to, 0}, duration); }
 Tween Scale(Object object, float to, float duration) { return To(object, kScale, kXYZ, Vec3(to), duration); }
-Tween ScaleX(Object object, float to, float duration) { return To(object, kScale, kX, Vec3(to), duration); }
-Tween ScaleY(Object object, float to, float duration) { return To(object, kScale, kY, Vec3(to), duration); }
 
 Tween Rotate(Object object, float to, float duration) { return Turn(object, kEuler, kZ, Vec3(to), duration); }
 Tween Rotate(Object object, Vec3 toEuler, float duration) { return Turn(object, kEuler, kXYZ, toEuler, duration); }

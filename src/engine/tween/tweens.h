@@ -21,18 +21,14 @@ Tween Move(Object object, Vec3 to, float duration);
 Tween Move(Object object, Vec2 to, float duration);
 Tween MoveX(Object object, float to, float duration);
 Tween MoveY(Object object, float to, float duration);
-Tween MoveBy(Object object, Vec2 offset, float duration);
 Tween LocalMove(Object object, Vec3 to, float duration);
 Tween LocalMove(Object object, Vec2 to, float duration);
 Tween LocalMoveX(Object object, float to, float duration);
 Tween LocalMoveY(Object object, float to, float duration);
-Tween LocalMoveBy(Object object, Vec2 offset, float duration);
 
 Tween Scale(Object object, Vec3 to, float duration);
 Tween Scale(Object object, Vec2 to, float duration);
 Tween Scale(Object object, float to, float duration);
-Tween ScaleX(Object object, float to, float duration);
-Tween ScaleY(Object object, float to, float duration);
 
 // The shortest way round. A float is the angle about z and leaves the other two alone.
 Tween Rotate(Object object, float to, float duration);

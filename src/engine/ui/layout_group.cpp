@@ -16,7 +16,6 @@ void LayoutGroup::ApplyLayout() {
   if (axis == Axis::Vertical) std::ranges::reverse(items);
 
   const auto own = object.Get<RectTransform>();
-  if (fitContent) own->sizeDelta[along] += length - own->Size()[along];
   const Rect box = own->LocalRect();
   float next = box.min[along] + (box.Size()[along] - length) * alignment[along];
   for (const auto& item : items) {

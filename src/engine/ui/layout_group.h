@@ -11,7 +11,6 @@ class LayoutGroup : public Component, public Layout {
   Axis axis = Axis::Horizontal;
   float spacing = 0;
   Vec2 alignment = Anchor::kCenter;
-  bool fitContent = false;  // Its own rectangle takes the length of the line.
 
   void ApplyLayout() override;
 };

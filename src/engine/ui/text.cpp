@@ -21,12 +21,6 @@ const TextLayout& Text::Lines() const {
   return _layout;
 }
 
-void Text::ApplyLayout() {
-  if (!fitHeight) return;
-  const auto rect = object.Get<RectTransform>();
-  rect->SetSize({rect->Size().x, Lines().height});
-}
-
 void Text::Draw(Batch& batch, Rect rect, Color tint) const {
   const TextLayout& layout = Lines();
   DrawText(batch, _codes, layout, rect, alignment, tint);

@@ -9,19 +9,17 @@
 namespace engine {
 
 // UTF-8, drawn left to right as given and wrapped to the rectangle's width.
-class Text : public Graphic, public Layout {
+class Text : public Graphic {
  public:
   std::string text;
   int fontSize = 64;
   float lineSpacing = 1;
   Vec2 alignment = Anchor::kCenter;
-  bool bestFit = false;    // Shrinks until it fits the rectangle.
-  bool fitHeight = false;  // The rectangle takes the height of the lines.
+  bool bestFit = false;  // Shrinks until it fits the rectangle.
 
   // As it stands now. Its indexes count code points (see DecodeUtf8).
   const TextLayout& Lines() const;
 
-  void ApplyLayout() override;
   void Draw(Batch& batch, Rect rect, Color tint) const override;
 
  private:
