@@ -7,10 +7,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/rig.h"
+#include "ride/boat/boat_drag.h"
+#include "ride/boat/boat_float.h"
 #include "ride/islands/island.h"
 #include "ride/islands/island_edges.h"
 #include "ride/islands/island_rope.h"
 #include "ride/islands/on_object_click.h"
+#include "ride/islands/open_water_ahead.h"
 #include "ride/zones/on_boat_detected.h"
 #include "shell/camera/link_position_parallax.h"
 #include "shell/camera/object_view.h"
@@ -66,6 +69,21 @@ void AddRoadLink(Object island, const IslandShape& shape) {
                  (shape.berth ? shape.berth->x : shape.right) + kScatterMargin);
 }
 
+void HoldBoat(bool held) {
+  BoatFloat::instance->SetEnabled(!held);
+  BoatDrag::instance->rigid->freezeX = held;
+}
+
+// The boat only rises and falls at its berth. A current nearby would carry it out of the picture, and so would a finger
+// that plays on the island, since that is also on the sea or the sky.
+void KeepBoatStillWhileOpen(Handle<Island> island) {
+  const auto water = island->object.Add<OpenWaterAhead>();
+  island->onOpen.Add(island, &HoldBoat, true);
+  island->onOpen.Add(water, &OpenWaterAhead::Clear);
+  island->onClose.Add(island, &HoldBoat, false);
+  island->onClose.Add(water, &OpenWaterAhead::Restore);
+}
+
 }  // namespace
 
 Object MakeIsland(std::string name, std::string_view picture, const IslandShape& shape) {
@@ -90,6 +108,7 @@ Object MakeIsland(std::string name, std::string_view picture, const IslandShape&
   root.Add<OnObjectClick>()->_onClick.Add(island, &Island::Open);
   AddRoadLink(root, shape);
   AddBoatZone(root, shape);
+  KeepBoatStillWhileOpen(island);
   return root;
 }
 

@@ -5,7 +5,6 @@
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
 #include "content/minigames/game_heroes.h"
-#include "content/minigames/island_game.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
@@ -201,7 +200,6 @@ Object MakeHelicopterIsland() {
   drag->onGrabbed.Add(pilot, [pilot] { pilot->heroAnimator->Raise("TakeWing"); });
   drag->onGrabbed.Add(pilot, &HelicopterHero::OnHeliMovement, true);
   drag->onReleased.Add(pilot, &HelicopterHero::OnHeliMovement, false);
-  KeepBoatStillWhileOpen(root);
 
   const auto island = root.Get<Island>();
   island->onOpenComplete.Add(pilot, &HelicopterHero::OnEnter);

@@ -3,7 +3,6 @@
 #include "common/layers.h"
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
-#include "content/minigames/island_game.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -163,7 +162,6 @@ Object MakePenguinIsland() {
   AddSprite(root, "penguins/floe", kFloe, IslandOrder::kLand);
   Furnish(root, {{"kit/snowman", 4.2f, kGround - 0.15f, -0.8f}});
   for (const Place& place : kPlaces) AddSpot(root, place);
-  KeepBoatStillWhileOpen(root);
   return root;
 }
 

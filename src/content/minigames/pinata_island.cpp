@@ -3,7 +3,6 @@
 #include "common/layers.h"
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
-#include "content/minigames/island_game.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "content/toys/toys.h"
@@ -200,7 +199,6 @@ Object MakePinataIsland() {
   Furnish(root, kScenery);
   AddLawn(root);
   AddPinata(root, kTreeFoot + ArtPoint("pinata/tree", "bough"));
-  KeepBoatStillWhileOpen(root);
   AddIslandTune(root, "pinata/tune");
   return root;
 }

@@ -34,7 +34,7 @@ void BoatFloat::OnEnable() { TouchTargetDispatcher::Register(this, kPushPriority
 // No end comes for a finger that is down now.
 void BoatFloat::OnDisable() {
   TouchTargetDispatcher::Unregister(this);
-  Floating = false;
+  if (Floating) TouchEnded({}, _fingerId);
   Stay();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "ride/boat/boats_animation.h"
+#include "ride/islands/island.h"
 #include "ride/sea/pooling_water_bubbles.h"
 #include "shell/sound/sounds_player.h"
 
@@ -30,6 +31,10 @@ void Bubble::OnCreate() { _collider = object.Get<CircleCollider>(); }
 void Bubble::OnFirstFrame() {
   _initPosition = object.LocalPosition();
   _bubblePoint = object.Parent().Position();
+  // An island that opens takes the boat to its berth.
+  Island::onOpenAction.Add(this, [this] {
+    if (_boatIn) BlowUp();
+  });
 }
 
 void Bubble::BubbleRise() {

@@ -4,6 +4,14 @@
 #include "engine/render/camera.h"
 
 namespace boats {
+namespace {
+
+bool StayedPut(Vec2 start, Vec2 latest) {
+  constexpr float kSlipInScreenHeights = 0.1f;
+  return Distance(start, latest) < kSlipInScreenHeights * Screen::Height();
+}
+
+}  // namespace
 
 Vec2 ScreenToWorld(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
 
@@ -13,8 +21,12 @@ std::vector<Physics::Hit> HitsUnder(Vec2 screen, LayerMask mask) {
 }
 
 bool IsClick(float startTime, Vec2 start, Vec2 latest) {
-  constexpr float kSlipInScreenHeights = 0.1f;
-  return Time::Now() - startTime < ClickDelayMax && Distance(start, latest) < kSlipInScreenHeights * Screen::Height();
+  return Time::Now() - startTime < ClickDelayMax && StayedPut(start, latest);
+}
+
+bool IsSlowTap(float startTime, Vec2 start, Vec2 latest) {
+  const float held = Time::Now() - startTime;
+  return held >= ClickDelayMax && held < kSlowTapMax && StayedPut(start, latest);
 }
 
 }  // namespace boats

@@ -121,6 +121,7 @@ TEST(BoatDrive, APushEndsWhenAPopupSwitchesItOffUnderTheFinger) {
   BoatFloat::instance->SetEnabled(true);
   sea.Wait(5);
   EXPECT_LT(sea.boat->rigid->velocity.x, 0.5f);
+  EXPECT_FALSE(sea.boat->rigid->freezeRotation) << "it would lie stiff on the waves";
 }
 
 TEST(BoatDrive, NoThrowTakesItOutOfTheWorld) {

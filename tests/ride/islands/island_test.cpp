@@ -4,6 +4,7 @@
 #include "analytics/vorna_analytics.h"
 #include "content/islands/make_island.h"
 #include "content/islands/plain_islands.h"
+#include "content/ride/zones.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@
 #include "shell/sound/sound.h"
 #include "support/analytics_queue.h"
 #include "support/island_steps.h"
+#include "support/prop_steps.h"
 #include "support/ride_steps.h"
 
 namespace boats {
@@ -78,6 +80,58 @@ TEST_F(IslandTest, AHeldFingerPushesTheBoatInsteadOfOpening) {
   player.Release();
   player.Frames(2);
   EXPECT_FALSE(Island::opened || BoatFloat::instance->Floating);
+}
+
+TEST_F(IslandTest, ASmallChildsSlowTapOpensIt) {
+  const auto island = Place(PlainIsland("IslandBeach"));
+  player.Hold(island, 0.3f);
+  EXPECT_EQ(Island::opened, island);
+}
+
+TEST_F(IslandTest, NeitherACurrentNorAFingerOnTheWaterTakesTheMooredBoatAway) {
+  const auto island = Place(PlainIsland("IslandBeach"));
+  OpenIsland(player, island);
+  const float berth = island->_boatPosition.Position().x;
+  SetPositionX(MakeCurrent(), berth - 8);
+  player.Wait(2);
+  EXPECT_NEAR(BoatPosition().x, berth, 0.3f);
+  player.Hold(Spot::OnScreen({0.95f, 0.9f}).Offset({-3, 0}), 2);
+  EXPECT_NEAR(BoatPosition().x, berth, 0.3f);
+}
+
+TEST_F(IslandTest, ItTakesTheBoatFromABubbleASpoutOrASling) {
+  const auto island = Place(PlainIsland("IslandBeach"));
+  const float drag = TheBoat()->rigid->linearDrag;
+  const auto expectMoored = [&](const char* captor) {
+    SCOPED_TRACE(captor);
+    island->Open();
+    for (const float seconds : {1.5f, 3.f}) {
+      player.Wait(seconds);
+      EXPECT_LT(Distance(BoatPosition(), island->_boatPosition.Position2D()), 0.7f);
+      EXPECT_TRUE(TheBoat()->isTouchable);
+    }
+    EXPECT_EQ(TheBoat()->rigid->linearDrag, drag);
+  };
+  const auto meet = [&](Object captor) {
+    SetPositionX(captor, 82);
+    PutBoatAt(player, 82);
+    return captor;
+  };
+
+  const Object crater = meet(MakeCrater());
+  player.Await("the bubble", [] { return !TheBoat()->isTouchable; });
+  expectMoored("bubble");
+  crater.DestroyNow();
+  LeaveIsland(player);
+
+  const Object whale = meet(MakeWhale());
+  player.Wait(0.2f);
+  expectMoored("spout");
+  whale.DestroyNow();
+  LeaveIsland(player);
+
+  DrawPalmSling(player, GoToProp(player, "PalmSling", -7), -1);
+  expectMoored("sling");
 }
 
 TEST_F(IslandTest, GoingBackDuringTheOpeningFlashLeavesItClosed) {

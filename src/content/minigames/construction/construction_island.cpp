@@ -6,7 +6,6 @@
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
 #include "content/minigames/construction/boat_parts.h"
-#include "content/minigames/island_game.h"
 #include "content/minigames/wish_bubble.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
@@ -210,7 +209,6 @@ Object MakeConstructionIsland() {
   }
   for (const Object part : {bench, AddRingStand(root)}) ShowWhileOpen(root, part);
   AddHint(yard, manager);
-  KeepBoatStillWhileOpen(root);
 
   const auto island = root.Get<Island>();
   island->onOpen.Add(manager, &ConstuctorManager::OnOpenReseter);

@@ -5,7 +5,6 @@
 #include "content/minigames/crane/crane_animations.h"
 #include "content/minigames/crane/crane_cargo.h"
 #include "content/minigames/game_heroes.h"
-#include "content/minigames/island_game.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/physics.h"
@@ -14,9 +13,9 @@
 #include "minigames/crane/crane_rigging.h"
 #include "minigames/crane/hook.h"
 #include "minigames/crane/hook_base.h"
-#include "minigames/open_water_ahead.h"
 #include "ride/islands/island.h"
 #include "ride/islands/island_edges.h"
+#include "ride/islands/open_water_ahead.h"
 #include "ride/scenery/island_prop.h"
 
 namespace boats {
@@ -126,7 +125,6 @@ void AddDestroyers(Object island) {
 Object MakeCraneIsland() {
   const Object root = MakeIsland("Crane", "crane/quay", kShape);
   root.Get<Island>()->_farScale = kFarScale;
-  KeepBoatStillWhileOpen(root);
   TakeInTheShip(root);
   const auto gantry = AddGantry(root);
   const auto hook = AddHookAndCarriage(root);

@@ -7,7 +7,6 @@
 #include "content/minigames/fishing/angler.h"
 #include "content/minigames/fishing/catches.h"
 #include "content/minigames/game_heroes.h"
-#include "content/minigames/island_game.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
@@ -163,7 +162,6 @@ Object MakeFishingIsland() {
   Furnish(root, kScenery);
   AddWaitingRod(root);
   AddGame(root);
-  KeepBoatStillWhileOpen(root);
   AddIslandTune(root, "fishing/tune");
   return root;
 }

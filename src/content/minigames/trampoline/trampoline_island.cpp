@@ -3,7 +3,6 @@
 #include "content/heroes/heroes.h"
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
-#include "content/minigames/island_game.h"
 #include "content/minigames/trampoline/trampoline_acts.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/place_sounds.h"
@@ -171,7 +170,6 @@ Object MakeTrampolineIsland() {
   game->_heroController->_trampolineController = game;
   AddTapArea(root, game);
   AddIslandTune(root, "trampoline/tune");
-  KeepBoatStillWhileOpen(root);
   root.Get<Island>()->onOpenComplete.Add(game, &TrampolineController::ShowIsland);
   root.Get<Island>()->onClose.Add(game, &TrampolineController::HideIsland);
   return root;

@@ -1,4 +1,4 @@
-#include "minigames/open_water_ahead.h"
+#include "ride/islands/open_water_ahead.h"
 
 #include "ride/boat/boat_float.h"
 #include "ride/islands/seabed.h"

@@ -6,7 +6,7 @@
 
 namespace boats {
 
-// Puts away the attraction that follows its island, which would reach into the game, take its touches and toss the
+// Puts away the attraction that follows its island, which would reach into the picture, take its touches and toss the
 // boat.
 class OpenWaterAhead : public Component {
  public:
