@@ -88,6 +88,8 @@ bool TouchTargetDispatcher::TouchBegan(Vec2 position, int fingerId) {
 void TouchTargetDispatcher::Offer(Handle<ITouchTarget> handler, Vec2 position, int fingerId) {
   TouchTargetInfo* info = InfoOf(handler);
   if (!info || std::ranges::count(info->fingerId, fingerId) > 0) return;  // Two of its colliders lie under the finger.
+  // One that is about to be removed would never hear this finger end, and would hold on to it for good.
+  if (std::ranges::count(targetedHandlersToDel, handler) > 0) return;
   bool accepted = false;
   Guarded([&] { accepted = handler->TouchBegan(position, fingerId); });
   info = InfoOf(handler);

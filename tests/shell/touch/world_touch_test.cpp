@@ -138,5 +138,13 @@ TEST_F(WorldTouchTest, RegisteringAgainCancelsARemovalAndDestroyedHoldersAreForg
   EXPECT_EQ(heard, "b1 b2 e1 c1 ");
 }
 
+TEST_F(WorldTouchTest, AHandlerThatIsLeavingIsOfferedNoFingerThatItCouldNeverLetGo) {
+  const auto leaving = Disc().Add<Target>(1);
+  stage.Frames();
+  leaving->SetEnabled(false);
+  stage.Tap(middle);
+  EXPECT_EQ(heard, "");
+}
+
 }  // namespace
 }  // namespace boats
