@@ -1,7 +1,6 @@
 #include "support/garage_steps.h"
 
-#include <chrono>
-
+#include "engine/core/work_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/graphics.h"
 #include "garage/brush.h"
@@ -34,9 +33,9 @@ double TimeStroke(Player& player, Handle<Colvane> colvane) {
   const auto middleBefore = canvas.GetPixels(kStrokePixels / 2, 0, 100, canvas.Height());
   const int uploadsBefore = colvane->UploadCount();
 
-  const auto start = std::chrono::steady_clock::now();
+  const Milliseconds start = WorkTime();
   player.MoveTo(Spot::InWorld(colvane->object.ToWorld(half)));
-  const std::chrono::duration<double, std::milli> step = std::chrono::steady_clock::now() - start;
+  const Milliseconds step = WorkTime() - start;
   Graphics::DrawFrame();
 
   if (colvane->UploadCount() != uploadsBefore + 1) throw std::runtime_error("a stroke must upload exactly once");

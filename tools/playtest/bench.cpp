@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "content/game.h"
 #include "engine/core/assets.h"
+#include "engine/core/work_time.h"
 #include "engine/render/graphics.h"
 #include "shell/scenes/scene_transition.h"
 #include "support/garage_steps.h"
@@ -19,13 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFramesBetweenOverdraws = 30;
-constexpr int kFramesBetweenUnmeasuredPictures = 20;
 constexpr float kLateFrom = 600, kLateTo = 900;
-
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
@@ -51,7 +46,7 @@ double MsToRun(const std::string& program, const char* argument) {
   if (posix_spawn(&child, path.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) == 0)
     waitpid(child, &status, 0);
   if (status != 0) throw std::runtime_error("cannot run " + path);
-  return MsSince(start);
+  return Milliseconds(Clock::now() - start).count();
 }
 
 double StartRatio() {
@@ -63,15 +58,15 @@ double StartRatio() {
   return Percentile(game, 0.5) / Percentile(empty, 0.5);
 }
 
-// Draws and times the Player's frames.
+// Watches every frame of the Player's.
 class Meter {
  public:
   explicit Meter(Player& player) {
     player.afterFrame = [this] { Measure(); };
   }
 
-  // While false it only draws now and then, to keep the pictures coming and going.
-  bool measuring = true;
+  // Only frames that are really drawn are timed, since the driver leaves the caches cold. The others are rehearsed.
+  bool timing = true;
   std::vector<double> rideMs;
   std::vector<double> lateMs;
   int drawCalls = 0;
@@ -80,13 +75,15 @@ class Meter {
 
  private:
   void Measure() {
-    const double stepMs = MsSince(_frameStart);
-    if (measuring || Time::FrameCount() % kFramesBetweenUnmeasuredPictures == 0) Graphics::DrawFrame();
-    if (measuring) Record(stepMs + Graphics::Stats().buildMs, MsSince(_frameStart));
-    _frameStart = Clock::now();
+    const Milliseconds step = WorkTime() - _frameStart;
+    timing ? Graphics::DrawFrame() : Graphics::RehearseFrame();
+    if (timing) RecordTimes(step.count() + Graphics::Stats().buildMs, (WorkTime() - _frameStart).count());
+    drawCalls = std::max(drawCalls, Graphics::Stats().drawCalls);
+    overdraw = std::max(overdraw, Graphics::Overdraw());
+    _frameStart = WorkTime();
   }
 
-  void Record(double ownMs, double wholeMs) {
+  void RecordTimes(double ownMs, double wholeMs) {
     const bool inRide = Scenes::ActiveName() == ConstantsBoat::boatScene;
     if (SceneTransition::IsSwitching()) {
       _switchSeconds += std::max<double>(wholeMs / 1000, Time::kFrame);
@@ -97,11 +94,9 @@ class Meter {
     if (!inRide) return;
     rideMs.push_back(ownMs);
     if (BoatPosition().x > kLateFrom && BoatPosition().x < kLateTo) lateMs.push_back(ownMs);
-    drawCalls = std::max(drawCalls, Graphics::Stats().drawCalls);
-    if (Time::FrameCount() % kFramesBetweenOverdraws == 0) overdraw = std::max(overdraw, Graphics::Overdraw());
   }
 
-  Clock::time_point _frameStart = Clock::now();
+  Milliseconds _frameStart = WorkTime();
   double _switchSeconds = 0;
 };
 
@@ -118,7 +113,7 @@ int Bench(const AppConfig& config, int roads) {
   ReachRide(player);
   std::vector<double> lateCosts, lateMemories;
   for (int road = 1; road <= roads; ++road) {
-    meter.measuring = road <= 2 || road == roads;
+    meter.timing = road <= 2 || road == roads;
     meter.lateMs.clear();
     AwaitLaunch(player);
     SailTo(player, kLateTo, Steering::Drag);
@@ -130,7 +125,7 @@ int Bench(const AppConfig& config, int roads) {
     AwaitNextRoad(player);
   }
 
-  meter.measuring = false;
+  meter.timing = false;
   AwaitLaunch(player);
   SailToGarage(player);
   Print("stroke_ms", MeasureStrokeMs(player));

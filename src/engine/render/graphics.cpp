@@ -1,6 +1,5 @@
 #include "engine/render/graphics.h"
 
-#include <chrono>
 #include <memory>
 
 #include "engine/input/screen.h"
@@ -11,9 +10,6 @@
 
 namespace engine {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 struct Device {
   explicit Device(const SurfaceOptions& options) : offscreen(options.offscreen), surface(options) {}
@@ -74,17 +70,16 @@ void BuildList(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
 template <class Submit>
 void Render(const Shot& shot, std::span<const Handle<Renderer>> renderers, Submit submit) {
   Gpu& gpu = CurrentDevice().gpu;
-  const Clock::time_point start = Clock::now();
-  const auto driverAtStart = gpu.DriverTime();
+  const Milliseconds start = WorkTime();
+  const Milliseconds driverAtStart = gpu.DriverTime();
   BuildList(shot, renderers);
   if (device->atlas.Repack()) BuildList(shot, renderers);
-  const auto building = Clock::now() - start - (gpu.DriverTime() - driverAtStart);
+  const Milliseconds building = WorkTime() - start - (gpu.DriverTime() - driverAtStart);
   submit(gpu, device->list);
   stats = {.drawCalls = static_cast<int>(device->list.runs.size()),
            .triangles = static_cast<int>(device->list.indices.size() / 3),
            .atlasPages = device->atlas.PageCount(),
-           .buildMs = Milliseconds(building).count(),
-           .driverMs = Milliseconds(Clock::now() - start - building).count()};
+           .buildMs = building.count()};
 }
 
 Bitmap RenderToBitmap(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
@@ -118,6 +113,10 @@ void Graphics::DrawFrame() {
     gpu.DrawToWindow(list);
     device->offscreen ? gpu.Finish() : device->surface.Present();
   });
+}
+
+void Graphics::RehearseFrame() {
+  Render(Shot::OfScreen(), visible, [](Gpu&, const DrawList&) {});
 }
 
 Texture Graphics::Screenshot() {

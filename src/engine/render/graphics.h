@@ -13,8 +13,7 @@ struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
   int atlasPages = 0;
-  double buildMs = 0;  // Sorting, unpacking pictures and building batches.
-  double driverMs = 0;
+  double buildMs = 0;  // Sorting, unpacking pictures and building batches; none of the driver's work.
 };
 
 // Drawing, as the frame loop and tests see it. OpenGL starts with the first picture: in the window when one is open,
@@ -30,6 +29,8 @@ class Graphics {
   // Draws what the last UpdateVisibility found, into the window. Without one it draws off-screen and waits for the
   // driver, for timing.
   static void DrawFrame();
+  // All of DrawFrame but the painting of pixels: a quick way to the figures below.
+  static void RehearseFrame();
   // What the screen would show now.
   static Texture Screenshot();
   static const FrameStats& Stats();

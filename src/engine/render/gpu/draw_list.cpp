@@ -1,6 +1,9 @@
 #include "engine/render/gpu/draw_list.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
@@ -21,10 +24,7 @@ Polygon Cut(const Polygon& polygon, int axis, float side, int limit) {
   return kept;
 }
 
-float AreaInside(Polygon polygon, glm::ivec4 box) {
-  for (const int axis : {0, 1}) {
-    polygon = Cut(Cut(polygon, axis, -1, box[axis]), axis, 1, box[axis] + box[axis + 2]);
-  }
+float Area(std::span<const glm::vec2> polygon) {
   float doubled = 0;
   for (size_t i = 2; i < polygon.size(); ++i) {
     const glm::vec2 a = polygon[i - 1] - polygon[0];
@@ -32,6 +32,15 @@ float AreaInside(Polygon polygon, glm::ivec4 box) {
     doubled += a.x * b.y - a.y * b.x;
   }
   return std::abs(doubled) / 2;
+}
+
+float AreaInside(const std::array<glm::vec2, 3>& triangle, glm::ivec4 box) {
+  const glm::ivec2 min(box.x, box.y), max = min + glm::ivec2(box.z, box.w);
+  const auto inside = [&](glm::vec2 at) { return at.x >= min.x && at.y >= min.y && at.x <= max.x && at.y <= max.y; };
+  if (std::ranges::all_of(triangle, inside)) return Area(triangle);
+  Polygon polygon(triangle.begin(), triangle.end());
+  for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, -1, min[axis]), axis, 1, max[axis]);
+  return Area(polygon);
 }
 
 }  // namespace

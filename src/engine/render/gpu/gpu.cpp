@@ -51,12 +51,12 @@ void main() { result = color + vec4(lift.rgb * color.a, 0.0); })";
 // Adds the length of its own life to a total.
 class Stopwatch {
  public:
-  explicit Stopwatch(std::chrono::nanoseconds& total) : _total(total) {}
-  ~Stopwatch() { _total += std::chrono::steady_clock::now() - _start; }
+  explicit Stopwatch(Milliseconds& total) : _total(total) {}
+  ~Stopwatch() { _total += WorkTime() - _start; }
 
  private:
-  std::chrono::nanoseconds& _total;
-  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+  Milliseconds& _total;
+  Milliseconds _start = WorkTime();
 };
 
 void AttachShader(GLuint program, GLenum kind, const char* source) {

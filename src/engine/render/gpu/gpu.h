@@ -1,8 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <span>
 
+#include "engine/core/work_time.h"
 #include "engine/render/art/bitmap.h"
 #include "engine/render/gpu/draw_list.h"
 
@@ -31,8 +31,8 @@ class Gpu {
   // Waits until everything is drawn.
   void Finish();
 
-  // All the time spent inside the driver so far.
-  std::chrono::nanoseconds DriverTime() const { return _driverTime; }
+  // All the work time spent inside the driver so far.
+  Milliseconds DriverTime() const { return _driverTime; }
 
  private:
   void Draw(const DrawList& list);
@@ -40,7 +40,7 @@ class Gpu {
   unsigned _texturedProgram = 0;
   unsigned _flatProgram = 0;
   unsigned _atlas = 0;
-  std::chrono::nanoseconds _driverTime{};
+  Milliseconds _driverTime{};
 };
 
 }  // namespace engine
