@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "bake/drawing.h"
+#include "bake/solid_blocks.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ using engine::Bitmap;
 constexpr int kMargin = 3;
 constexpr int kBandWidth = 48;
 constexpr int kMostBands = 24;
+// Buildings and land, but no boat or figure, whose eyes and ropes are crisper from the full picture.
+constexpr size_t kLargeLayerPixels = 200'000;
 
 void Run(std::vector<std::string> command) {
   std::vector<char*> arguments;
@@ -75,15 +78,23 @@ art::Cutout PaintedBlock(const Bitmap& canvas) {
   return block;
 }
 
+void Store(const Bitmap& pixels, art::Cutout& cutout, std::vector<uint32_t>& words) {
+  cutout.firstWord = static_cast<uint32_t>(words.size());
+  art::AppendPixels(pixels, words);
+  cutout.wordCount = static_cast<uint32_t>(words.size()) - cutout.firstWord;
+}
+
 void CutOut(const Bitmap& canvas, art::Layer& layer, std::vector<uint32_t>& words) {
   art::Cutout& cutout = layer.cutout = PaintedBlock(canvas);
   if (cutout.width == 0) return;
   const Bitmap pixels = engine::Crop(canvas, cutout.x, cutout.y, cutout.width, cutout.height);
   const int bands = cutout.width / kBandWidth;
   layer.silhouette = engine::Silhouette(pixels, bands < 4 ? 1 : std::min(bands, kMostBands), 1, kMargin);
-  cutout.firstWord = static_cast<uint32_t>(words.size());
-  art::AppendPixels(pixels, words);
-  cutout.wordCount = static_cast<uint32_t>(words.size()) - cutout.firstWord;
+  layer.solid = bake::SolidBlocks(pixels);
+  Store(pixels, cutout, words);
+  if (pixels.pixels.size() < kLargeLayerPixels) return;
+  layer.half = {.width = (pixels.width + 1) / 2, .height = (pixels.height + 1) / 2};
+  Store(engine::Halve(engine::Crop(pixels, 0, 0, 2 * layer.half.width, 2 * layer.half.height)), layer.half, words);
 }
 
 void Bake(const fs::path& source, const fs::path& output) {
@@ -95,7 +106,9 @@ void Bake(const fs::path& source, const fs::path& output) {
     const bool isOnlyPart = i == 1 && layers.size() == 2 && !layers[i].hidden;
     if (isOnlyPart) {
       layers[i].cutout = layers[0].cutout;
+      layers[i].half = layers[0].half;
       layers[i].silhouette = layers[0].silhouette;
+      layers[i].solid = layers[0].solid;
     } else {
       CutOut(Render(drawing, i, output.string()), layers[i], words);
     }

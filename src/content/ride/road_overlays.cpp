@@ -50,7 +50,10 @@ void AddPrint(Object canvas, Handle<Photograph> photograph) {
   print.SetLocalScale(1.1f);
   AddImage(print, "road/photo_card");
   photograph->_image = AddRect(print, "Picture", {1104, 828}, {0, 60})->object.Add<RawImage>();
-  AddImage(print, "road/photo_stickers");
+  for (const char* part : {"left", "right", "bottom", "top", "star", "fish"}) {
+    const std::string name = std::string("road/photo_stickers#") + part;
+    AddImage(print, name, -Sprite::Find(name).Point("anchor") * Sprite::kPixelsPerUnit);
+  }
   photograph->_photo = card;
 }
 

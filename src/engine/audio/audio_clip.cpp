@@ -25,7 +25,7 @@ AudioClip AudioClip::Find(std::string_view name) {
   auto entry = known.find(name);
   if (entry == known.end()) {
     Data data{std::string(name), FileOf(name)};
-    data.length = OggReader(data.path).Length();
+    data.length = OggLength(data.path);
     if (data.length <= 0) {
       Log::Error("No such sound: {}", name);
       return {};

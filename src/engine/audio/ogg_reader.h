@@ -8,6 +8,9 @@ struct stb_vorbis;
 
 namespace engine {
 
+// In seconds, or 0 when the file is missing or broken. Much quicker than setting up a reader.
+float OggLength(const std::filesystem::path& path);
+
 // Decodes an Ogg Vorbis file into interleaved stereo. A file that cannot be read is one of no length.
 class OggReader {
  public:
@@ -19,7 +22,6 @@ class OggReader {
   ~OggReader();
 
   int SampleRate() const { return _sampleRate; }
-  float Length() const { return static_cast<float>(_frames) / static_cast<float>(_sampleRate); }
 
   void Seek(float seconds);
   // The next `frames` pairs of samples, or fewer at the end.

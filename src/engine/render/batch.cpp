@@ -13,6 +13,12 @@ namespace {
 
 // Plain shapes larger than this share of the picture are worth a draw call that samples no texture.
 constexpr float kLargeShare = 0.04f;
+// A shape that ends this near the picture's edge still takes in the last pixel.
+constexpr float kSlackPixels = 0.25f;
+// Smaller shapes than this share of the picture neither hide others nor are trimmed.
+constexpr float kOcclusionShare = 0.004f;
+// How far the half of a large picture may be enlarged before the whole one is needed.
+constexpr float kMostStretch = 1.35f;
 constexpr float kTexel = 1.0f / art::kPageSide;
 
 uint32_t PackBytes(float first, float second, float third, float fourth) {
@@ -27,6 +33,8 @@ Rect Intersection(Rect a, Rect b) {
 }
 
 float Area(Rect rect) { return rect.Size().x * rect.Size().y; }
+
+bool IsUpright(const Affine& transform) { return transform.x.y == 0 && transform.y.x == 0; }
 
 // Where `part` of `from` lands when `from` is stretched over `to`.
 Rect Remap(Rect part, Rect from, Rect to) {
@@ -51,9 +59,13 @@ void Batch::DrawSprite(const Sprite& sprite, Color color) {
 void Batch::DrawSprite(const Sprite& sprite, Rect rect, Color color) {
   if (!sprite) return DrawRect(rect, color);
   const SpriteData& data = sprite.Data();
-  AtlasImage* image = ImageOf(data);
   const Rect painted = Remap(data.painted, {{0, 0}, data.canvasSize}, rect);
-  if (image) AddColumns(image, data.silhouette, painted, data.uv, color);
+  AtlasImage* image = ImageToShow(data, painted);
+  if (!image) return;
+  if (color.a * shading.factor.a >= 1 && !shading.additive) {
+    for (const Rect& solid : data.solid) AddCover(Remap(solid, {{0, 0}, {1, 1}}, painted));
+  }
+  AddColumns(image, data.silhouette, painted, data.uv, color);
 }
 
 void Batch::DrawSliced(const Sprite& sprite, Rect rect, float scale, Color color) {
@@ -85,7 +97,13 @@ void Batch::DrawQuad(const Texture& texture, Rect rect, Rect uv, Color color) {
   AddColumns(texture ? &texture.Image() : nullptr, kWholeRectangle, rect, uv, color);
 }
 
-void Batch::DrawRect(Rect rect, Color color) { DrawQuad({}, rect, {{0, 0}, {1, 1}}, color); }
+void Batch::DrawRect(Rect rect, Color color) {
+  if (shading.additive || CoveredRows(rect) < _clips.front().Height()) {
+    return DrawQuad({}, rect, {{0, 0}, {1, 1}}, color);
+  }
+  const Color shaded = color * shading.factor;
+  _list.Wash(glm::clamp(Vec4(shaded.r, shaded.g, shaded.b, shaded.a) + Vec4(shading.lift, 0), 0.0f, 1.0f));
+}
 
 void Batch::DrawMesh(const Mesh& mesh, const Sprite& sprite) {
   const Affine toPixels = projection * transform;
@@ -108,10 +126,33 @@ void Batch::DrawMesh(const Mesh& mesh, const Sprite& sprite) {
   }
 }
 
+void Batch::DrawBand(Rect rect, Color bottom, Color top) {
+  const Affine toPixels = projection * transform;
+  const Rect pixels = toPixels.Apply(rect);
+  const std::optional<Source> source = Begin(nullptr, pixels, {});
+  if (!source) return;
+  if (IsUpright(toPixels) && IsLarge(pixels)) _list.uprightQuads.push_back(static_cast<uint32_t>(_list.indices.size()));
+  const auto first = static_cast<uint32_t>(_list.vertices.size());
+  _list.indices.insert(_list.indices.end(), {first, first + 2, first + 3, first, first + 3, first + 1});
+  for (const float x : {rect.min.x, rect.max.x}) {
+    _list.vertices.push_back({toPixels.Apply(Vec2(x, rect.min.y)), source->origin, PackColor(bottom), source->lift});
+    _list.vertices.push_back({toPixels.Apply(Vec2(x, rect.max.y)), source->origin, PackColor(top), source->lift});
+  }
+}
+
 void Batch::PushClip(Rect rect) { _clips.push_back(Intersection(_clips.back(), (projection * transform).Apply(rect))); }
 
 void Batch::PopClip() {
   if (_clips.size() > 1) _clips.pop_back();
+}
+
+void Batch::WillCover(Rect rect) { _list.HideBelow(static_cast<int>(CoveredRows(rect))); }
+
+float Batch::CoveredRows(Rect rect) const {
+  const Affine toPixels = projection * transform;
+  const Rect picture = _clips.front();
+  const Rect covered = Intersection(Intersection(toPixels.Apply(rect), _clips.back()).Grown(kSlackPixels), picture);
+  return IsUpright(toPixels) && covered.min == picture.min && covered.max.x == picture.max.x ? covered.max.y : 0;
 }
 
 float Batch::PixelSize() const {
@@ -122,6 +163,26 @@ float Batch::PixelSize() const {
 AtlasImage* Batch::ImageOf(const SpriteData& sprite) {
   return sprite.texture ? &sprite.texture.Image() : sprite.baked.get();
 }
+
+AtlasImage* Batch::ImageToShow(const SpriteData& sprite, Rect painted) const {
+  if (!sprite.bakedHalf) return ImageOf(sprite);
+  const Affine toPixels = projection * transform;
+  const Vec2 pixels = glm::abs(painted.Size()) * Vec2(glm::length(toPixels.x), glm::length(toPixels.y));
+  const Vec2 pixelsPerTexel = pixels / Vec2(sprite.bakedHalf->Size());
+  return std::max(pixelsPerTexel.x, pixelsPerTexel.y) <= kMostStretch ? sprite.bakedHalf.get() : ImageOf(sprite);
+}
+
+void Batch::AddCover(Rect rect) {
+  // The upright box inside it, which a turn soon makes nothing of.
+  const Affine toPixels = projection * transform;
+  const Vec2 across = glm::abs(toPixels.x * rect.Width()), up = glm::abs(toPixels.y * rect.Height());
+  const Vec2 size(across.x - up.x, up.y - across.y);
+  if (!(size.x > 0 && size.y > 0)) return;
+  const Rect pixels = Intersection(Rect::Around(toPixels.Apply(rect.Center()), size), _clips.back());
+  if (IsLarge(pixels)) _list.covers.push_back({static_cast<uint32_t>(_list.indices.size()), pixels});
+}
+
+bool Batch::IsLarge(Rect pixels) const { return Area(pixels) > kOcclusionShare * Area(_clips.front()); }
 
 std::optional<Batch::Source> Batch::Begin(AtlasImage* image, Rect pixels, Rect uv) {
   const Rect clip = _clips.back();
@@ -152,12 +213,15 @@ void Batch::AddColumns(AtlasImage* image, std::span<const Column> columns, Rect 
   const uint32_t packed = PackColor(color);
   if (packed == 0) return;
   const Affine toPixels = projection * transform;
-  const std::optional<Source> source = Begin(image, toPixels.Apply(rect), uv);
+  const Rect pixels = toPixels.Apply(rect);
+  const std::optional<Source> source = Begin(image, pixels, uv);
   if (!source) return;
 
+  const bool mayBeTrimmed = IsUpright(toPixels) && IsLarge(pixels);
   for (const Column& column : columns) {
     const auto next = static_cast<uint32_t>(_list.vertices.size());
     if (&column != columns.data()) {
+      if (mayBeTrimmed) _list.uprightQuads.push_back(static_cast<uint32_t>(_list.indices.size()));
       _list.indices.insert(_list.indices.end(), {next - 2, next, next + 1, next - 2, next + 1, next - 1});
     }
     for (const Vec2& place : {Vec2(column.x, column.bottom), Vec2(column.x, column.top)}) {

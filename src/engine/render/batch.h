@@ -37,7 +37,10 @@ class Batch {
   void DrawPiece(const Sprite& sprite, Rect source, Rect rect, Color color);
   // The part `uv` (0 to 1) of a texture.
   void DrawQuad(const Texture& texture, Rect rect, Rect uv, Color color);
+  // One that fills the picture costs no pixels.
   void DrawRect(Rect rect, Color color);
+  // A plain colour that changes from its foot to its top.
+  void DrawBand(Rect rect, Color bottom, Color top);
   // The mesh's `uvs` span the sprite's painted bounds.
   void DrawMesh(const Mesh& mesh, const Sprite& sprite = {});
 
@@ -45,6 +48,10 @@ class Batch {
   // calls.
   void PushClip(Rect rect);
   void PopClip();
+
+  // A promise to paint `rect` over with opaque colour. Where that takes in the foot of the picture from side to side,
+  // what was drawn before is left out.
+  void WillCover(Rect rect);
 
   // The length of a pixel in the space of `transform`.
   float PixelSize() const;
@@ -64,6 +71,14 @@ class Batch {
   };
 
   static AtlasImage* ImageOf(const SpriteData& sprite);
+  // The same, or its half when that has about a texel for each pixel of `painted`.
+  AtlasImage* ImageToShow(const SpriteData& sprite, Rect painted) const;
+  // Notes that the shape which is added next is opaque in `rect`.
+  void AddCover(Rect rect);
+  // Worth the look whether something hides it.
+  bool IsLarge(Rect pixels) const;
+  // How far up from its foot `rect` hides the picture from side to side, in pixels.
+  float CoveredRows(Rect rect) const;
   // Prepares for a shape inside the box `pixels` that shows `uv` of `image` (null for white). None when it is
   // clipped away.
   std::optional<Source> Begin(AtlasImage* image, Rect pixels, Rect uv);

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/gpu/atlas.h"
+#include "engine/render/gpu/occlusion.h"
 #include "engine/render/gpu/surface.h"
 
 namespace engine {
@@ -50,9 +51,7 @@ void BuildList(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
   DrawList& list = device->list;
   list.size = shot.size;
   list.background = {shot.background.r, shot.background.g, shot.background.b, 1};
-  list.vertices.clear();
-  list.indices.clear();
-  list.runs.clear();
+  list.Clear();
   device->atlas.BeginFrame();
 
   Batch batch(device->atlas, list);
@@ -74,6 +73,7 @@ void Render(const Shot& shot, std::span<const Handle<Renderer>> renderers, Submi
   const Milliseconds driverAtStart = gpu.DriverTime();
   BuildList(shot, renderers);
   if (device->atlas.Repack()) BuildList(shot, renderers);
+  TrimHidden(device->list);
   const Milliseconds building = WorkTime() - start - (gpu.DriverTime() - driverAtStart);
   submit(gpu, device->list);
   stats = {.drawCalls = static_cast<int>(device->list.runs.size()),

@@ -2,14 +2,6 @@
 
 namespace engine {
 
-void Mesh::AddQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color colorAB, Color colorCD) {
-  const auto first = static_cast<int>(vertices.size());
-  colors.resize(vertices.size(), Color{1, 1, 1, 1});
-  vertices.insert(vertices.end(), {a, b, d, c});
-  colors.insert(colors.end(), {colorAB, colorAB, colorCD, colorCD});
-  AddGridTriangles(first, 2, 2);
-}
-
 void Mesh::AddGridTriangles(int first, int columns, int rows) {
   for (int column = 0; column + 1 < columns; ++column) {
     for (int row = 0; row + 1 < rows; ++row) {

@@ -13,8 +13,6 @@ Rect BoundsOf(std::span<const Vec2> points);
 
 // Triangles in local units; they may face either way. Change any of it at any time.
 struct Mesh {
-  // Corners in order round the quad. Only for meshes without `uvs`.
-  void AddQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color colorAB, Color colorCD);
   // Joins `columns` runs of `rows` consecutive vertices each, starting at vertex `first`, into a sheet.
   void AddGridTriangles(int first, int columns, int rows);
   void Clear();

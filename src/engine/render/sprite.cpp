@@ -44,7 +44,9 @@ SpriteData Describe(std::string_view name, const BakedDrawing& drawing, const ar
   for (const Column& column : layer.silhouette) {
     data.silhouette.push_back({column.x / size.x, column.bottom / size.y, column.top / size.y});
   }
+  for (const auto& [min, max] : layer.solid) data.solid.push_back({{min.x, min.y}, {max.x, max.y}});
   data.baked = std::make_shared<BakedImage>(drawing.file, cutout);
+  if (layer.half.width > 0) data.bakedHalf = std::make_shared<BakedImage>(drawing.file, layer.half);
   return data;
 }
 

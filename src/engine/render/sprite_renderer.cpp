@@ -10,17 +10,16 @@ namespace {
 
 void DrawGradient(Batch& batch, Rect rect, const Material& material) {
   const std::vector<Shader::Band>& bands = material.GetShader().bands;
-  Mesh mesh;
-  const auto addRow = [&](float height, const Shader::Band& band) {
-    const float y = glm::mix(rect.min.y, rect.max.y, height);
-    mesh.vertices.insert(mesh.vertices.end(), {{rect.min.x, y}, {rect.max.x, y}});
-    mesh.colors.insert(mesh.colors.end(), 2, material.GetColor(band.property));
-  };
-  addRow(0, bands.front());
-  for (const Shader::Band& band : bands) addRow(band.height, band);
-  addRow(1, bands.back());
-  mesh.AddGridTriangles(0, static_cast<int>(mesh.vertices.size()) / 2, 2);
-  batch.DrawMesh(mesh);
+  float lowerY = rect.min.y;
+  Color lower = material.GetColor(bands.front().property);
+  for (const Shader::Band& band : bands) {
+    const float y = glm::mix(rect.min.y, rect.max.y, band.height);
+    const Color upper = material.GetColor(band.property);
+    batch.DrawBand({{rect.min.x, lowerY}, {rect.max.x, y}}, lower, upper);
+    lowerY = y;
+    lower = upper;
+  }
+  batch.DrawBand({{rect.min.x, lowerY}, rect.max}, lower, lower);
 }
 
 void DrawTiles(Batch& batch, Rect rect, const Sprite& sprite) {

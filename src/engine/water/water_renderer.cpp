@@ -31,21 +31,27 @@ void WaterRenderer::Draw(Batch& batch) {
   const auto level = std::ranges::find_if(stops, [](const Stop& stop) { return stop.depth > kWavyDepth; });
   const size_t wavyStops = std::min<size_t>(level - stops.begin() + 1, stops.size());
   _mesh.Clear();
-  AddWavyPart(from, columns, wavyStops, 1.25f * batch.PixelSize());
+  const float lowestTop = AddWavyPart(from, columns, wavyStops, 1.25f * batch.PixelSize());
   const float to = from + static_cast<float>(columns - 1) * kColumnWidth;
+  if (IsOpaque(batch)) batch.WillCover({{from, water->Level() - stops.back().depth}, {to, lowestTop}});
+  batch.DrawMesh(_mesh);
   for (size_t i = wavyStops; i < stops.size(); ++i) {
     const Stop &upper = stops[i - 1], &lower = stops[i];
     const float top = water->Level() - upper.depth, bottom = water->Level() - lower.depth;
-    _mesh.AddQuad({from, top}, {to, top}, {to, bottom}, {from, bottom}, ColorOf(upper), ColorOf(lower));
+    batch.DrawBand({{from, bottom}, {to, top}}, ColorOf(lower), ColorOf(upper));
   }
-  batch.DrawMesh(_mesh);
+}
+
+bool WaterRenderer::IsOpaque(const Batch& batch) const {
+  const auto isOpaque = [&](const Stop& stop) { return ColorOf(stop).a * batch.shading.factor.a >= 1; };
+  return stops.back().depth > kWavyDepth && std::ranges::all_of(stops, isOpaque);
 }
 
 Color WaterRenderer::ColorOf(const Stop& stop) const {
   return Lerp(Lerp(stop.day, stop.morning, morningAmount), stop.night, Night::amount);
 }
 
-void WaterRenderer::AddWavyPart(float from, int columns, size_t stopCount, float feather) {
+float WaterRenderer::AddWavyPart(float from, int columns, size_t stopCount, float feather) {
   std::vector<Stop> rows(stops.begin(), stops.begin() + stopCount);
   const auto faded = [](Stop stop, float shift) {
     return Stop{stop.depth + shift, stop.morning.WithAlpha(0), stop.day.WithAlpha(0), stop.night.WithAlpha(0)};
@@ -53,15 +59,20 @@ void WaterRenderer::AddWavyPart(float from, int columns, size_t stopCount, float
   rows.insert(rows.begin(), faded(rows.front(), -feather));
   if (rows.back().depth <= kWavyDepth) rows.push_back(faded(rows.back(), feather));
 
+  std::vector<Color> colors;
+  for (const Stop& row : rows) colors.push_back(ColorOf(row));
+
+  const float level = water->Level();
+  float lowestSurface = level;
   for (int column = 0; column < columns; ++column) {
     const float x = from + static_cast<float>(column) * kColumnWidth;
-    const float surface = water->HeightAt(x).value_or(water->Level());
-    for (const Stop& row : rows) {
-      _mesh.vertices.emplace_back(x, (row.depth > kWavyDepth ? water->Level() : surface) - row.depth);
-      _mesh.colors.push_back(ColorOf(row));
-    }
+    const float surface = water->HeightAt(x).value_or(level);
+    lowestSurface = std::min(lowestSurface, surface);
+    for (const Stop& row : rows) _mesh.vertices.emplace_back(x, (row.depth > kWavyDepth ? level : surface) - row.depth);
+    _mesh.colors.insert(_mesh.colors.end(), colors.begin(), colors.end());
   }
   _mesh.AddGridTriangles(0, columns, static_cast<int>(rows.size()));
+  return lowestSurface - stops.front().depth;
 }
 
 }  // namespace engine

@@ -31,7 +31,9 @@ class WaterRenderer : public Renderer {
 
  private:
   Color ColorOf(const Stop& stop) const;
-  void AddWavyPart(float from, int columns, size_t stopCount, float feather);
+  bool IsOpaque(const Batch& batch) const;
+  // Gives the height of the lowest trough in its upper edge.
+  float AddWavyPart(float from, int columns, size_t stopCount, float feather);
 
   Mesh _mesh;
 };

@@ -20,12 +20,30 @@ class Curtain : public Renderer {
   }
 };
 
+// Its colour over the whole screen, in that many strips.
+class Veil : public Renderer {
+ public:
+  Veil() { overlay = true; }
+  Rect LocalBounds() const override { return {}; }
+  void Draw(Batch& batch) override {
+    for (int i = 0; i < pieces; ++i) batch.DrawRect({{800 * i / pieces, 0}, {800 * (i + 1) / pieces, 600}}, {});
+  }
+  int pieces = 0;
+};
+
 class Lookout : public Component {
  public:
   void OnBecameVisible() override { heard += "+"; }
   void OnBecameInvisible() override { heard += "-"; }
   std::string heard;
 };
+
+int LargestDifference(const Texture& a, const Texture& b) {
+  const auto first = a.RawData(), second = b.RawData();
+  int largest = 0;
+  for (size_t i = 0; i < first.size(); ++i) largest = std::max(largest, std::abs(first[i] - second[i]));
+  return largest;
+}
 
 Object MakeGroup(int order, Object parent = {}) {
   const Object group = parent ? parent.AddChild("Group") : Object::Create("Group");
@@ -173,6 +191,41 @@ TEST_F(Drawing, CountsOnlyThePixelsOnTheScreenAndBatchesUnlikePictures) {
   MakeRig({}, "heroes/panda");
   Graphics::Screenshot();
   EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsLeftOutAndThePictureStaysTheSame) {
+  const Material sky(Shader{.bands = {{"_Low", 0.4f}, {"_High", 0.6f}}});
+  sky.SetColor("_Low", kRed);
+  sky.SetColor("_High", kGreen);
+  AddGradient({}, sky, {20, 20}, 0);
+  AddSprite({}, "ports/dino/garage#front", {-1, -2}, 1).SetLocalScale(Vec2(-0.8f, 0.7f));
+  const auto card = AddSprite({}, "road/photo_card", {0.5f, 0}, 2).Get<SpriteRenderer>();
+  card->object.SetLocalScale(0.4f);
+  for (const float angle : {0.f, 5.f, 180.f}) {
+    card->object.SetLocalAngle(angle);
+    card->color.a = 0.9999f;  // It looks the same, but is not trusted to hide anything.
+    const Texture whole = Graphics::Screenshot();
+    const float wholeOverdraw = Graphics::Overdraw();
+    card->color.a = 1;
+    EXPECT_LE(LargestDifference(Graphics::Screenshot(), whole), 4) << angle;
+    EXPECT_LT(Graphics::Overdraw(), wholeOverdraw - 0.15f) << angle;
+  }
+}
+
+TEST_F(Drawing, AColourOverTheWholePictureLooksAsItShouldButCostsNoPixels) {
+  MakeRig({}, "heroes/panda");
+  AddSquare(kRed.WithAlpha(0.3f), 9, {}, {3, 2})->additive = true;
+  const auto veil = Object::Create("Veil").Add<Veil>();
+  Graphics::Screenshot();
+  const float bareOverdraw = Graphics::Overdraw();
+  for (const float alpha : {0.4f, 1.f}) {
+    veil->color = Color{0.2f, 0.5f, 0.9f, alpha};
+    veil->pieces = 2;
+    const Texture painted = Graphics::Screenshot();
+    veil->pieces = 1;
+    EXPECT_LE(LargestDifference(Graphics::Screenshot(), painted), 4) << alpha;
+    EXPECT_FLOAT_EQ(Graphics::Overdraw(), alpha < 1 ? bareOverdraw : 0);
+  }
 }
 
 TEST_F(Drawing, TheAtlasGrowsOnlyWhenOneFrameNeedsIt) {

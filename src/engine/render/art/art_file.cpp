@@ -31,8 +31,8 @@ void Transfer(Stream& stream, T& value) {
   } else if constexpr (std::is_same_v<T, Picture>) {
     fields(value.width, value.height, value.pixelsPerUnit, value.border, value.layers);
   } else if constexpr (std::is_same_v<T, Layer>) {
-    fields(value.id, value.parent, value.hidden, value.travel, value.pivot, value.points, value.cutout,
-           value.silhouette);
+    fields(value.id, value.parent, value.hidden, value.travel, value.pivot, value.points, value.cutout, value.half,
+           value.silhouette, value.solid);
   } else if constexpr (std::is_same_v<T, NamedPoint>) {
     fields(value.name, value.position);
   } else {

@@ -24,6 +24,11 @@ struct Position {
   float y = 0;
 };
 
+struct Block {
+  Position min;
+  Position max;
+};
+
 struct NamedPoint {
   std::string name;
   Position position;
@@ -52,7 +57,9 @@ struct Layer {
   Position pivot;
   std::vector<NamedPoint> points;
   Cutout cutout;
+  Cutout half;  // Only a large layer has it: the same block at half the resolution.
   std::vector<Column> silhouette;  // Relative to the cutout.
+  std::vector<Block> solid;  // Where it is opaque, in fractions of the cutout.
 };
 
 struct Picture {

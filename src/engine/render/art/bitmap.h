@@ -29,6 +29,9 @@ struct Column {
   float top = 0;
 };
 
+// For rows of cells that are kept as bits: the first stretch of ones.
+constexpr uint64_t LowestRunOfBits(uint64_t bits) { return bits & ~(bits + (bits & -bits)); }
+
 uint32_t Premultiply(uint32_t pixel);
 uint32_t Unpremultiply(uint32_t pixel);
 

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kPageArea = art::kPageSide * art::kPageSide;
-// What the busiest frame of the ride needs.
-constexpr int kFirstPages = 2;
+// What the busiest frame of the ride needs. The driver takes long to clear a page, so the game starts with one.
+constexpr int kUsualPages = 2;
 // Room is made in portions of at least this many pixels, since each attempt to place costs a survey of the pages.
 constexpr int kLeastEviction = kPageArea / 8;
 // Pages that one frame fills further than this would have to be packed afresh again and again.
@@ -26,7 +26,7 @@ AtlasImage::~AtlasImage() {
   if (_atlas) _atlas->Remove(*this);
 }
 
-Atlas::Atlas(Gpu& gpu) : _gpu(gpu), _pages(kFirstPages, PagePacker(art::kPageSide)) { _gpu.ResetAtlas(PageCount()); }
+Atlas::Atlas(Gpu& gpu) : _gpu(gpu), _pages(1, PagePacker(art::kPageSide)) { _gpu.ResetAtlas(PageCount()); }
 
 Atlas::~Atlas() {
   while (!_images.empty()) Remove(*_images.back());
@@ -48,7 +48,7 @@ bool Atlas::Repack() {
 
   const int oldPages = PageCount();
   const auto neededPages = static_cast<int>(std::ceil(area / (kFullest * kPageArea)));
-  _pages.assign(std::max(oldPages, neededPages), PagePacker(art::kPageSide));
+  _pages.assign(std::max({oldPages, kUsualPages, neededPages}), PagePacker(art::kPageSide));
   for (AtlasImage* image : _images) {
     while (!TryToPlace(*image)) _pages.emplace_back(art::kPageSide);
     image->_changed = true;
@@ -65,7 +65,9 @@ void Atlas::Remove(AtlasImage& image) {
 }
 
 void Atlas::Add(AtlasImage& image) {
-  while (!_crowded && !TryToPlace(image)) _crowded = !EvictOldest(std::max(Area(image._size), kLeastEviction));
+  while (!_crowded && !TryToPlace(image)) {
+    _crowded = PageCount() < kUsualPages || !EvictOldest(std::max(Area(image._size), kLeastEviction));
+  }
   image._atlas = this;
   image._changed = true;
   _images.push_back(&image);

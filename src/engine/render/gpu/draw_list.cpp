@@ -43,7 +43,42 @@ float AreaInside(const std::array<glm::vec2, 3>& triangle, glm::ivec4 box) {
   return Area(polygon);
 }
 
+// Moves the red, green and blue bytes `share` of the way to `target`.
+uint32_t MixBytes(uint32_t bytes, glm::vec3 target, float share) {
+  uint32_t mixed = bytes & 0xFF000000;
+  for (int i = 0; i < 3; ++i) {
+    const auto byte = static_cast<float>(bytes >> 8 * i & 255);
+    mixed |= static_cast<uint32_t>(glm::mix(byte, target[i] * 255, share) + 0.5f) << 8 * i;
+  }
+  return mixed;
+}
+
 }  // namespace
+
+void DrawList::Clear() {
+  vertices.clear();
+  indices.clear();
+  runs.clear();
+  covers.clear();
+  uprightQuads.clear();
+}
+
+void DrawList::Wash(glm::vec4 color) {
+  const glm::vec3 rgb(color);
+  if (color.a >= 1) Clear();
+  background = glm::mix(background, glm::vec4(rgb, 1), color.a);
+  for (Vertex& vertex : vertices) {
+    vertex.color = MixBytes(vertex.color, glm::vec3(0), color.a);
+    vertex.lift = MixBytes(vertex.lift, rgb, color.a);
+  }
+}
+
+void DrawList::HideBelow(int row) {
+  for (Run& run : runs) {
+    const int hidden = std::clamp(row - run.scissor.y, 0, run.scissor.w);
+    run.scissor += glm::ivec4(0, hidden, 0, -hidden);
+  }
+}
 
 float DrawList::Overdraw() const {
   float area = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -23,9 +23,22 @@ struct DrawList {
     glm::ivec4 scissor{};  // x, y, width, height.
   };
 
+  // The shape that begins at that index is opaque there.
+  struct Cover {
+    uint32_t firstIndex = 0;
+    Rect pixels;
+  };
+
   uint32_t EndOfRun(size_t run) const {
     return run + 1 < runs.size() ? runs[run + 1].firstIndex : static_cast<uint32_t>(indices.size());
   }
+
+  void Clear();
+  // Has the effect of a plain colour (straight alpha) laid over the whole picture so far, but shades no pixel: it is
+  // mixed into the background and the vertices.
+  void Wash(glm::vec4 color);
+  // Nothing that is in the list so far is drawn below that row of pixels.
+  void HideBelow(int row);
 
   // Pixels shaded over pixels in the picture. Slow: for measuring only.
   float Overdraw() const;
@@ -35,6 +48,9 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Run> runs;
+  std::vector<Cover> covers;
+  // The first indices of large quads with upright sides, whose other edges are level or lie outside their paint.
+  std::vector<uint32_t> uprightQuads;
 };
 
 }  // namespace engine
