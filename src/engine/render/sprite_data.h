@@ -28,7 +28,7 @@ struct SpriteData {
   Rect painted{};
   Rect uv{{0, 0}, {1, 1}};         // The part of the image that `painted` shows.
   std::vector<Column> silhouette;  // In fractions of `painted`.
-  std::vector<Rect> solid;  // Likewise: where it is opaque.
+  std::vector<Rect> solid;         // Likewise: where it is opaque.
 
   // One of the two; neither when nothing is painted.
   std::shared_ptr<BakedImage> baked;

@@ -57,9 +57,9 @@ struct Layer {
   Position pivot;
   std::vector<NamedPoint> points;
   Cutout cutout;
-  Cutout half;  // Only a large layer has it: the same block at half the resolution.
+  Cutout half;                     // Only a large layer has it: the same block at half the resolution.
   std::vector<Column> silhouette;  // Relative to the cutout.
-  std::vector<Block> solid;  // Where it is opaque, in fractions of the cutout.
+  std::vector<Block> solid;        // Where it is opaque, in fractions of the cutout.
 };
 
 struct Picture {

@@ -48,7 +48,7 @@ bool Atlas::Repack() {
 
   const int oldPages = PageCount();
   const auto neededPages = static_cast<int>(std::ceil(area / (kFullest * kPageArea)));
-  _pages.assign(std::max({oldPages, kUsualPages, neededPages}), PagePacker(art::kPageSide));
+  _pages.assign(std::max(oldPages, neededPages), PagePacker(art::kPageSide));
   for (AtlasImage* image : _images) {
     while (!TryToPlace(*image)) _pages.emplace_back(art::kPageSide);
     image->_changed = true;
@@ -66,11 +66,25 @@ void Atlas::Remove(AtlasImage& image) {
 
 void Atlas::Add(AtlasImage& image) {
   while (!_crowded && !TryToPlace(image)) {
-    _crowded = PageCount() < kUsualPages || !EvictOldest(std::max(Area(image._size), kLeastEviction));
+    if (PageCount() < kUsualPages) {
+      AddPage();
+    } else {
+      _crowded = !EvictOldest(std::max(Area(image._size), kLeastEviction));
+    }
   }
   image._atlas = this;
   image._changed = true;
   _images.push_back(&image);
+}
+
+// The images keep their places, but their pixels go with the old texture.
+void Atlas::AddPage() {
+  _pages.emplace_back(art::kPageSide);
+  _gpu.ResetAtlas(PageCount());
+  for (AtlasImage* image : _images) {
+    image->_changed = true;
+    if (image->_lastShown == _frame) Upload(*image);
+  }
 }
 
 bool Atlas::TryToPlace(AtlasImage& image) {

@@ -55,6 +55,7 @@ class Atlas {
 
  private:
   void Add(AtlasImage& image);
+  void AddPage();
   bool TryToPlace(AtlasImage& image);
   bool EvictOldest(int area);
   void Upload(AtlasImage& image);

@@ -63,7 +63,9 @@ struct Quad {
 };
 
 Quad QuadAt(const DrawList& list, uint32_t firstIndex) {
-  const auto corner = [&](uint32_t offset) -> const Vertex& { return list.vertices[list.indices[firstIndex + offset]]; };
+  const auto corner = [&](uint32_t offset) -> const Vertex& {
+    return list.vertices[list.indices[firstIndex + offset]];
+  };
   Quad quad{{corner(0), corner(5)}, {corner(1), corner(2)}};
   if (quad.left.X() > quad.right.X()) std::swap(quad.left, quad.right);
   return quad;
