@@ -6,6 +6,7 @@
 #include "content/islands/make_island.h"
 #include "content/sky/night_looks.h"
 #include "content/sound/sounds.h"
+#include "content/widgets/world_touch.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/rig.h"
@@ -30,8 +31,6 @@ constexpr std::string_view kSnow = "kit/snowflake";
 constexpr std::string_view kHearts = "kit/heart";
 constexpr std::string_view kStars = "kit/star";
 constexpr std::string_view kBubbles = "particles/soap_bubble";
-
-constexpr float kSmallestTarget = 1.5f;
 
 struct Habit {
   std::string_view picture;
@@ -158,7 +157,7 @@ Handle<Collider> AddProp(Object island, const Piece& piece) {
     bounds = bounds.Union(Rect::Around(prop->_rotor.LocalPosition(), Sprite::Find(habit.rotor).Bounds().Size()));
   prop->_onTouch.Add(AddSound(holder, habit.sound), &Sound::PlaySound);
   prop->_onTouch.Add(AddConfetti(holder, habit.confetti, bounds), &ParticleSystem::Play);
-  return AddTouchArea(holder, glm::max(bounds.Size(), kSmallestTarget / std::abs(piece.scale)), bounds.Center());
+  return AddTouchArea(holder, FingerSized(bounds, piece.scale).Size(), bounds.Center());
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ Handle<Animator> AddWingedFigure(Object parent, const Species& species, const st
 
 Handle<Button> AddTickle(Object holder, const Species& species, const std::string& drawing) {
   const auto figure = AddWingedFigure(holder, species, drawing);
-  const auto tap = AddTapArea(holder, TapBox(drawing), species.sound);
+  const auto tap = AddTapArea(holder, TapBox(drawing, holder.LocalScale().y), species.sound);
   tap->onPress.Add(figure, &Animator::SetTrigger, "Jump");
   return tap;
 }

@@ -1,6 +1,7 @@
 #include "content/life/life_parts.h"
 
 #include "content/heroes/heroes.h"
+#include "content/widgets/world_touch.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "ride/boat_data.h"
@@ -9,8 +10,7 @@
 namespace boats {
 namespace {
 
-constexpr float kSmallestTarget = 1.8f;
-constexpr Vec2 kFigureSize{2.2f, 2.7f};
+constexpr Vec2 kFigureSize{2.5f, 2.7f};
 
 }  // namespace
 
@@ -25,10 +25,7 @@ Object AddSleeper(Object zone, std::string name) {
 
 Track Blink() { return {"eyes-open", Property::ScaleY, {{1.6f, 1}, {1.67f, 0.1f}, {1.74f, 1}}}; }
 
-Rect TapBox(std::string_view drawing, float scale) {
-  const Rect painted = Sprite::Find(drawing).Bounds();
-  return Rect::Around(painted.Center(), glm::max(painted.Size(), kSmallestTarget / scale));
-}
+Rect TapBox(std::string_view drawing, float scale) { return FingerSized(Sprite::Find(drawing).Bounds(), scale); }
 
 GarageNameEnum OtherGarage(int which) {
   const int own = BoatData::instance ? static_cast<int>(BoatData::instance->garageType) : 0;

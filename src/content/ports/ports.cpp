@@ -8,6 +8,7 @@
 #include "content/ride/world_layout.h"
 #include "content/sky/night_looks.h"
 #include "content/sound/sounds.h"
+#include "content/widgets/world_touch.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -69,7 +70,7 @@ void AddShore(Object land, const PortDesign& port) {
     const Object rig = AddDrawing(land, DrawingOf(port, sight.drawing), sight.position, kSightOrder);
     rig.SetLocalScale(Vec2(sight.scale, std::abs(sight.scale)));
     SetLocalPositionZ(rig, depth -= 0.1f);
-    MakePlayful(rig, PaintedBox(rig), sight.sound, {});
+    MakePlayful(rig, FingerSized(PaintedBox(rig), sight.scale), sight.sound, {});
   }
 }
 

@@ -57,7 +57,7 @@ void AddDropSpot(Object floor, std::string_view picture, Vec2 position, Template
   island->onOpenComplete.Add(spot, &Component::SetEnabled, true);
   island->onOpenComplete.Add(spot, &DropToIsland::AutoFill);
   island->onClose.Add(spot, &Component::SetEnabled, false);
-  AnswerTouch(stand, {{-0.8f, -0.2f}, {0.8f, 1.2f}}, "toy/drum");
+  AnswerTouch(stand, {{-0.8f, -0.2f}, {0.8f, 1.3f}}, "toy/drum");
   EnableWhileOpen(island->object, stand.Get<Collider>());
 }
 

@@ -54,7 +54,7 @@ std::vector<Department> Departments() {
 
 constexpr float kSpacing = 4.9f;
 constexpr float kBelowTheView = -11;
-constexpr Vec2 kLeastTouchArea{2.2f, 1.8f};
+constexpr Vec2 kLeastTouchArea{2.2f, 1.9f};
 constexpr float kKnotRadius = 0.9f;  // The string is long, and a child aims with the balloons.
 constexpr Vec2 kWakePoint{-2.6f, -0.8f};
 

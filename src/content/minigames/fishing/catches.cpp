@@ -26,7 +26,7 @@ const RiggedToy kJunk[] = {
 };
 
 // Close to the picture, so that the hook can pass between two of them.
-constexpr float kReach = 0.62f;
+constexpr float kReach = 0.69f;
 
 // `strokes` of the tail, fins and legs in that time.
 Clip Paddling(float length, int strokes, float swing) {
