@@ -2,12 +2,13 @@
 
 #include "common/prelude.h"
 #include "content/boats/boats.h"
-#include "content/boats/cheering_frog.h"
 #include "content/garage/paint_effects.h"
 #include "content/heroes/heroes.h"
 #include "content/islands/painting_island.h"
 #include "content/islands/plain_islands.h"
+#include "content/life/cheering_frog.h"
 #include "content/life/life.h"
+#include "content/life/sea_friends.h"
 #include "content/minigames/construction/construction_island.h"
 #include "content/minigames/crane/crane_island.h"
 #include "content/minigames/fishing/catches.h"
@@ -16,43 +17,37 @@
 #include "content/minigames/penguin_island.h"
 #include "content/minigames/pinata_island.h"
 #include "content/minigames/trampoline/trampoline_island.h"
+#include "content/parts/templates.h"
 #include "content/ports/ports.h"
 #include "content/props/props.h"
-#include "content/ride/zones.h"
 #include "content/sky/weathers.h"
-#include "content/toys/sea_friends.h"
 #include "content/toys/toys.h"
+#include "content/zones/zones.h"
 
 namespace boats {
 namespace {
 
-[[maybe_unused]] void AddAll(std::string_view folder, const std::vector<Template>& templates) {
+void AddAll(std::string_view folder, const std::vector<Template>& templates) {
   for (const Template& recipe : templates) Resources::Add(folder, recipe);
 }
 
 }  // namespace
 
 void RegisterTemplates() {
-  // One line for each theme.
   AddAll("boats", BoatTemplates());
-  AddAll("fans", {CheeringFrog()});
   AddAll("heroes", HeroTemplates());
-  AddAll("toys", AllToys());
-  AddAll("toys", RubberToys());
-  AddAll("fans", SeaFriends());
-  AddAll("life", LifeTemplates());
-  AddAll("Colvane", PaintParticles());
-  AddAll("islands", {PaintingIsland()});
   AddAll("ports", PortTemplates());
-  AddAll("islands", PlainIslands());
-  AddAll("islands", {CraneIsland(), TrampolineIsland()});
-  AddAll("weather", WeatherTemplates());
-  AddAll("islands", {FishingIsland(), PinataIsland()});
-  AddAll("catches", Catches());
-  AddAll("catches", Junk());
-  AddAll("islands", {ConstructionIsland(), HelicopterIsland(), PenguinIsland()});
+  AddAll("toys", Joined({AllToys(), RubberToys()}));
+  AddAll("fans", Joined({{CheeringFrog()}, SeaFriends()}));
+  AddAll("life", LifeTemplates());
   AddAll("props", AllProps());
   AddAll("zones", ZoneTemplates());
+  AddAll("weather", WeatherTemplates());
+  AddAll("islands", PlainIslands());
+  AddAll("islands", {PaintingIsland(), CraneIsland(), TrampolineIsland(), FishingIsland(), PinataIsland(),
+                     ConstructionIsland(), HelicopterIsland(), PenguinIsland()});
+  AddAll("catches", Joined({Catches(), Junk()}));
+  AddAll("Colvane", PaintParticles());
 }
 
 }  // namespace boats

@@ -13,6 +13,8 @@ class BoatView;
 class BoatData : public Component {
  public:
   static inline Handle<BoatData> instance;
+  // None where there is no boat in memory, or no BoatData.
+  static Handle<BoatDrag> CurrentBoat() { return instance ? instance->currentBoatDrag : nullptr; }
 
   Handle<BoatDrag> currentBoatDrag;
   Handle<BoatView> currentBoatView;

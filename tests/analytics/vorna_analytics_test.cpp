@@ -7,7 +7,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/attributions.h"
 #include "common/settings.h"
-#include "content/analytics/analytics.h"
+#include "content/start/analytics.h"
 #include "engine/platform/device.h"
 #include "persistence/json.h"
 #include "persistence/user_preferences.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/minigames/crane/crane_island.h"
-#include "content/ride/zones.h"
+#include "content/zones/zones.h"
 #include "ride/boat/boat_float.h"
 #include "ride/islands/seabed.h"
 #include "support/island_steps.h"

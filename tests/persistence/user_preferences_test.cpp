@@ -4,7 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "analytics/vorna_analytics.h"
-#include "content/ride/boat_body.h"
+#include "content/boats/boat_body.h"
 #include "engine/platform/platform.h"
 #include "support/analytics_queue.h"
 #include "support/stage.h"
@@ -123,7 +123,7 @@ TEST_F(UserPreferencesTest, ALanguageThatTheGameLacksChangesNothingButIsStillAnn
 
 TEST_F(UserPreferencesTest, APauseSavesAndHoldsTheBoatUnlessItIsOnItsAutomaticRun) {
   const auto preferences = Launch();
-  const auto boat = MakeBoatBody("Boat").Get<BoatDrag>();
+  const auto boat = AddBoatBody(Object::Create("Boat"));
   stage->Frames();
   BoatDrag::instance = boat;
   boat->SetTouchable(true);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/boats/boat_body.h"
 #include "content/heroes/heroes.h"
-#include "content/ride/boat_body.h"
 #include "content/ride/sea.h"
 #include "content/ride/world_layout.h"
 #include "content/toys/cargo.h"
@@ -28,7 +28,7 @@ class Deck : public testing::Test, public Stage {
       Object::Create("Camera", {kX, 0}).Add<Camera>();
       AddWorldTouch();
       MakeSea();
-      boat = MakeBoatBody("Boat").Get<BoatDrag>();
+      boat = AddBoatBody(Object::Create("Boat"));
       boat->object.SetPosition(Vec2(kX, World::kBoatRestY));
       cargo = AddCargo(boat->object, {1.4f, 0.6f}, feet);
       cargo->object.SetActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ride/boat_body.h"
+#include "content/boats/boat_body.h"
 #include "content/ride/sea.h"
 #include "support/stage.h"
 

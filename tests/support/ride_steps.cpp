@@ -22,8 +22,7 @@ constexpr float kLongerThanATap = 0.6f;
 
 void PutBoatInMemory(Player& player, const std::string& name) {
   const BoatDesign& chosen = FindBoat(name);
-  const Object boat = Instantiate(BoatTemplate(chosen));
-  boat.SetName(name);
+  const Object boat = MakeBoat(chosen);
   BoatData::instance->SetBoatInMemory(boat);
   BoatData::instance->garageType = chosen.garage;
   player.Frames();

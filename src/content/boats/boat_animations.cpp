@@ -1,5 +1,7 @@
 #include "content/boats/boat_animations.h"
 
+#include "content/parts/clips.h"
+
 namespace boats {
 namespace {
 
@@ -19,20 +21,6 @@ constexpr Pace kReversePace{1, 1.1f, -1};
 constexpr float kPaceBlend = 0.2f;
 constexpr float kFoldSeconds = 0.3f;
 
-void Show(Clip& clip, const std::string& part, bool shown) {
-  clip.tracks.push_back({part, Active, Curve::Constant(shown)});
-}
-
-void OpenMouth(Clip& clip) {
-  Show(clip, "mouth", false);
-  Show(clip, "mouth-open", true);
-}
-
-void CloseEyes(Clip& clip, float from, float to) {
-  clip.tracks.push_back({"eyes-open", Active, OffBetween(from, to)});
-  clip.tracks.push_back({"eyes-closed", Active, OnBetween(from, to)});
-}
-
 void AddMotion(Clip& clip, const MovingPart& moving, Pace pace) {
   const float amount = moving.amount * pace.strength;
   const auto add = [&](Property property, Curve curve) { clip.tracks.push_back({moving.part, property, curve}); };
@@ -40,9 +28,7 @@ void AddMotion(Clip& clip, const MovingPart& moving, Pace pace) {
     return Sine(amplitude, pace.cycle, center, moving.beats, moving.phase + lag);
   };
   switch (moving.motion) {
-    case Motion::Spin:
-      add(Angle, Curve::Linear({{0, 0}, {pace.cycle, -360 * pace.direction * static_cast<float>(moving.beats)}}));
-      break;
+    case Motion::Spin: add(Angle, Turning(-360 * pace.direction * static_cast<float>(moving.beats), pace.cycle)); break;
     case Motion::Screw: add(ScaleY, wave(1, 0, 0.25f)); break;
     case Motion::Rotor: add(ScaleX, wave(1, 0, 0.25f)); break;
     case Motion::Flutter:
@@ -54,7 +40,7 @@ void AddMotion(Clip& clip, const MovingPart& moving, Pace pace) {
     case Motion::Pulse: add(Scale, wave(amount, 1)); break;
     case Motion::Flame:
       add(ScaleX, wave(amount, pace.direction > 0 ? pace.strength : kIdlePace.strength));
-      if (pace.strength > kIdlePace.strength) Show(clip, moving.part, true);
+      if (pace.strength > kIdlePace.strength) clip.tracks.push_back(Shown(moving.part));
       break;
     case Motion::Flap:
     case Motion::Toot: break;
@@ -68,11 +54,9 @@ Clip PaceClip(const BoatDesign& design, Pace pace) {
 }
 
 void AddPaceLayer(StateMachine& machine, const BoatDesign& design) {
-  Clip fast = PaceClip(design, kFastPace);
-  OpenMouth(fast);
   machine.State("Idle", PaceClip(design, kIdlePace));
   machine.State("Slow", PaceClip(design, kSlowPace));
-  machine.State("Fast", fast);
+  machine.State("Fast", WithMouthOpen(PaceClip(design, kFastPace)));
   machine.State("Reverse", PaceClip(design, kReversePace));
   machine.GoFromAny("Fast").If(kFast).Blend(kPaceBlend);
   machine.GoFromAny("Reverse").If(kReverse).Blend(kPaceBlend);
@@ -82,10 +66,8 @@ void AddPaceLayer(StateMachine& machine, const BoatDesign& design) {
 }
 
 Clip FlightClip(const BoatDesign& design, float wingBeat, float stretch) {
-  Clip clip{.length = wingBeat,
-            .loop = true,
-            .tracks = {{"", ScaleX, Curve::Constant(stretch)}, {"", ScaleY, Curve::Constant(1 / stretch)}}};
-  OpenMouth(clip);
+  Clip clip = WithMouthOpen(
+      Loop(wingBeat, {{"", ScaleX, Curve::Constant(stretch)}, {"", ScaleY, Curve::Constant(1 / stretch)}}));
   for (const MovingPart& moving : design.parts) {
     if (moving.motion == Motion::Flap) clip.tracks.push_back({moving.part, Angle, Sine(moving.amount, wingBeat)});
   }
@@ -96,7 +78,7 @@ void AddHeightLayer(StateMachine& machine, const BoatDesign& design) {
   machine.State("Afloat");
   machine.State("Air", FlightClip(design, 0.6f, 1));
   machine.State("AirFast", FlightClip(design, 0.35f, 1.03f));
-  machine.State("Bottom", {.length = 2, .loop = true, .tracks = {{"eyes-open", Scale, Sine(0.03f, 2, 1.1f)}}});
+  machine.State("Bottom", Loop(2, {{"eyes-open", Scale, Sine(0.03f, 2, 1.1f)}}));
   machine.GoFromAny("AirFast").If(kAir).If(kAirFast);
   machine.GoFromAny("Air").If(kAir).IfNot(kAirFast);
   machine.GoFromAny("Bottom").If(kBottom);
@@ -137,28 +119,25 @@ Clip BlinkClip() {
     open.insert(open.end(), {{time, 0}, {time + kBlinkSeconds, 1}});
     closed.insert(closed.end(), {{time, 1}, {time + kBlinkSeconds, 0}});
   }
-  return {.length = 11,
-          .loop = true,
-          .tracks = {{"eyes-open", Active, Curve(open, Curve::Shape::Steps)},
-                     {"eyes-closed", Active, Curve(closed, Curve::Shape::Steps)}}};
+  return Loop(11, {{"eyes-open", Active, Curve(open, Curve::Shape::Steps)},
+                   {"eyes-closed", Active, Curve(closed, Curve::Shape::Steps)}});
 }
 
 Clip JoyClip(const BoatDesign& design) {
   Clip clip{.length = 0.7f,
             .tracks = {{"", ScaleX, {{0, 1}, {0.08f, 1.08f}, {0.2f, 0.97f}, {0.35f, 1}}},
                        {"", ScaleY, {{0, 1}, {0.08f, 0.9f}, {0.2f, 1.05f}, {0.35f, 1}}}}};
-  OpenMouth(clip);
-  CloseEyes(clip, 0, clip.length);
+
   const Curve swell{{0, 1}, {0.1f, 1.3f}, {0.25f, 1.05f}, {0.4f, 1.25f}, {clip.length, 1}};
   for (const MovingPart& moving : design.parts) {
     if (moving.motion == Motion::Toot) clip.tracks.push_back({moving.part, Scale, swell});
   }
-  return clip;
+  return WithEyesShut(WithMouthOpen(clip), 0, clip.length);
 }
 
 void AddWaterSoundLayer(StateMachine& machine) {
   machine.State("Silent");
-  Show(machine.State("Lapping").clip, kWaterSoundPart, true);
+  machine.State("Lapping", {.tracks = {Shown(kWaterSoundPart)}});
   machine.Go("Silent", "Lapping").IfNot(kNoSound);
   machine.Go("Lapping", "Silent").If(kNoSound);
 }

@@ -2,10 +2,11 @@
 
 #include "common/layers.h"
 #include "content/boats/boat_animations.h"
+#include "content/boats/boat_body.h"
 #include "content/boats/boat_effects.h"
 #include "content/boats/boat_model.h"
 #include "content/heroes/heroes.h"
-#include "content/ride/boat_body.h"
+#include "content/parts/templates.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
 #include "content/toys/cargo.h"
@@ -136,7 +137,7 @@ void AnswerTaps(Handle<BoatDrag> drag, Handle<Animator> animator, const BoatDesi
 
 void AddFolding(Object boat, Handle<Animator> animator, const FoldingParts& folding) {
   if (folding.inAir.empty() && folding.onBottom.empty()) return;
-  animator->On(BoatAnimator::kUnfoldEvent, AddSound(animator->object, "boat/unfold"), &Sound::PlaySound);
+  SoundOn(animator, BoatAnimator::kUnfoldEvent, "boat/unfold");
   const auto controller = boat.Add<TransformerBoatCollidersController>();
   for (const std::string& leg : folding.onBottom) {
     const auto foot = AddCircle(animator->object.Part(leg), kFootRadius, kFoot);
@@ -165,14 +166,6 @@ Object MakeBoat(const BoatDesign& design) {
   return boat;
 }
 
-Template BoatTemplate(const BoatDesign& design) {
-  return {design.name, [design] { return MakeBoat(design); }};
-}
-
-std::vector<Template> BoatTemplates() {
-  std::vector<Template> templates;
-  for (const BoatDesign& design : AllBoats()) templates.push_back(BoatTemplate(design));
-  return templates;
-}
+std::vector<Template> BoatTemplates() { return TemplatesOf(AllBoats(), MakeBoat); }
 
 }  // namespace boats

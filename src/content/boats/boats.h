@@ -7,7 +7,6 @@ namespace boats {
 // The whole boat, ready to be chosen: body, look, sounds, particles and cargo zone.
 Object MakeBoat(const BoatDesign& design);
 
-Template BoatTemplate(const BoatDesign& design);
 std::vector<Template> BoatTemplates();
 
 }  // namespace boats

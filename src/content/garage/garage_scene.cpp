@@ -5,8 +5,10 @@
 #include "content/garage/paint_bay.h"
 #include "content/garage/stickers.h"
 #include "content/garage/workshop.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
 #include "content/widgets/widgets.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "garage/garage_animations.h"
 #include "garage/garage_controller.h"
@@ -77,7 +79,7 @@ Object AddBay(Object room, Handle<GarageAnimations> animations, std::string name
 void BuildGarageScene() {
   const Vec2 middle = BoatView::kPaintingPlace - Garage::kBoat;
   AddSceneUi();
-  AddMenuCamera(Garage::kLeastView, kWallColor).SetPosition(middle);
+  AddStillCamera(Garage::kLeastView, kWallColor).SetPosition(middle);
   const Object room = Object::Create("Garage", middle);
   room.Add<Timer>();
   const auto controller = room.Add<GarageController>();

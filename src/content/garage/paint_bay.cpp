@@ -1,8 +1,8 @@
 #include "content/garage/paint_bay.h"
 
 #include "content/garage/garage_layout.h"
-#include "content/garage/workshop.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/sound/sounds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -53,7 +53,7 @@ constexpr float kMarkerSeconds = 0.3f;
 Object AddMarker(Object bay) {
   const Object marker = bay.AddChild("Marker");
   const Object burst = AddSprite(marker, "garage/tool-glow", {0, 0}, GarageOrder::kMarker);
-  AddLoopingClip(burst, Loop(12, {{"", Property::Angle, Curve::Linear({{0, 0}, {12, -360}})}}));
+  AddLoopingClip(burst, Loop(12, {{"", Property::Angle, Turning(-360, 12)}}));
   return marker;
 }
 
@@ -98,7 +98,7 @@ Handle<Brush> AddTool(Object place, const ToolDesign& design, Handle<PaintElemen
       {rig.Part("tint").Get<SpriteRenderer>(), pattern ? pattern.Get<SpriteRenderer>() : nullptr});
   const auto button = MakeChoice(place, rig, Rect::Around({0, 0}, kToolCell), marker);
   button->onPress.Add(tool, &Brush::UseBrush, true);
-  button->onPress.Add(AddSound(place, "ui/pop"), &Sound::PlaySound);
+  SoundOn(button->onPress, place, "ui/pop");
   return tool;
 }
 
@@ -133,12 +133,12 @@ void AddSponge(Object tools, Object marker) {
   sponge->foamTwo = Foaming(AddBurst(place, "particles/soap_bubble", 40, {0, 0}, GarageOrder::kFoam + 1), {0.2f, 0.6f},
                             {1.6f, 3}, 0.08f);
   sponge->foamTwo->sway = 0.12f;
-  sponge->_onWipe.Add(AddSound(place, "water/bubbles"), &Sound::PlaySound);
-  sponge->_onWipe.Add(AddSound(place, "jingle/sparkle"), &Sound::PlaySound);
+  SoundOn(sponge->_onWipe, place, "water/bubbles");
+  SoundOn(sponge->_onWipe, place, "jingle/sparkle");
 
   const auto button = MakeChoice(place, picture, Rect::Around({0, -0.1f}, {1.3f, 1.3f}), marker);
   button->onPress.Add(sponge, &Sponge::UseSponge, true);
-  button->onPress.Add(AddSound(place, "toy/squeak"), &Sound::PlaySound);
+  SoundOn(button->onPress, place, "toy/squeak");
 }
 
 // Gives the first of them.

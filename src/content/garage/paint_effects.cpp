@@ -1,5 +1,6 @@
 #include "content/garage/paint_effects.h"
 
+#include "content/parts/templates.h"
 #include "engine/particles/particle_system.h"
 
 namespace boats {
@@ -44,11 +45,6 @@ Object MakeCrumbs(const Crumbs& crumbs) {
 
 }  // namespace
 
-std::vector<Template> PaintParticles() {
-  std::vector<Template> templates;
-  for (const Crumbs& crumbs : kCrumbs)
-    templates.push_back({std::string(crumbs.name), [&crumbs] { return MakeCrumbs(crumbs); }});
-  return templates;
-}
+std::vector<Template> PaintParticles() { return TemplatesOf(kCrumbs, MakeCrumbs); }
 
 }  // namespace boats

@@ -1,6 +1,7 @@
 #include "content/garage/prize_chest.h"
 
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/sound/sounds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
@@ -31,7 +32,7 @@ Handle<ParticleSystem> AddStarBurst(Object parent, Vec2 position) {
 
 // It hops until it is opened, and shrinks away once its sticker has gone.
 StateMachine ChestMachine(const std::string& trigger) {
-  const std::vector<Track> open = {{"lid", Active, {{0, 0}}}, {"lid-open", Active, {{0, 1}}}};
+  const std::vector<Track> open = {Shown("lid", false), Shown("lid-open")};
   Clip opening = Bounce(0.4f), leaving{.length = 1.2f, .tracks = open};
   opening.tracks.insert(opening.tracks.end(), open.begin(), open.end());
   leaving.tracks.push_back({"Chest", Scale, {{0, 1}, {0.7f, 1}, {0.9f, 1.15f}, {1.2f, 0}}});
@@ -58,7 +59,7 @@ Object AddChest(Object root, Handle<StickerChest> prize) {
   }
   object.Add<Animator>(ChestMachine(prize->_chestTrigger));
   AddTapArea(object, Rect::Around({0, 1}, {2.8f, 2.8f}), "toy/knock")->onPress.Add(prize, &StickerChest::OpenChest);
-  prize->_onChestClick.Add(AddSound(root, "jingle/magic"), &Sound::PlaySound);
+  SoundOn(prize->_onChestClick, root, "jingle/magic");
   prize->_onChestClick.Add(AddStarBurst(root, {0, 1}), &ParticleSystem::Play);
   return object;
 }
@@ -66,7 +67,7 @@ Object AddChest(Object root, Handle<StickerChest> prize) {
 Object AddStickerPoint(Object root, Handle<StickerChest> prize) {
   const Object point = root.AddChild("StickerPoint", kShowingPlace);
   AddLoopingClip(AddSprite(point.AddChild("Halo"), "garage/rays", {0, 0}, kSkyOrder),
-                 Loop(9, {{"", Angle, Curve::Linear({{0, 0}, {9, -360}})}}));
+                 Loop(9, {{"", Angle, Turning(-360, 9)}}));
   StateMachine machine;
   machine.State("Shining", {.length = 0.4f, .tracks = {{"Halo", Scale, {{0, 0}, {0.25f, 1.15f}, {0.4f, 1}}}}});
   machine.State("Gone", {.length = 0.3f, .tracks = {{"Halo", Scale, {{0, 1}, {0.3f, 0}}}}});
@@ -74,7 +75,7 @@ Object AddStickerPoint(Object root, Handle<StickerChest> prize) {
   point.Add<Animator>(std::move(machine));
   AddTapArea(point, Rect::Around({0, 0}, {3.2f, 3.2f}), "ui/pop")
       ->onPress.Add(prize, &StickerChest::PlayStickerToPaintAnimation);
-  prize->_onStickerClick.Add(AddSound(root, "toy/slide_up"), &Sound::PlaySound);
+  SoundOn(prize->_onStickerClick, root, "toy/slide_up");
   return point;
 }
 
@@ -101,7 +102,7 @@ Object AddFrame(Object root, Handle<StickerChest> prize) {
   machine.Go("Hidden", "Taking").OnTrigger(prize->_paintingTrigger).Blend(0);
   machine.Go("Taking", "Hanging");
   const auto animator = point.Add<Animator>(std::move(machine));
-  animator->On("Landed", AddSound(point, "jingle/success"), &Sound::PlaySound);
+  SoundOn(animator, "Landed", "jingle/success");
   animator->On("Landed", AddStarBurst(point, {0, 0}), &ParticleSystem::Play);
   return point;
 }

@@ -2,7 +2,7 @@
 
 #include "content/garage/die_cut.h"
 #include "content/garage/garage_layout.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/playful.h"
 #include "content/sound/sounds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
@@ -74,7 +74,7 @@ Object MakeSticker(std::string_view picture, Color backing, Handle<ParticleSyste
   sticker->key = picture;
   sticker->stickerTexture = DieCut(picture, kStampPixels, backing);
   sticker->yOffset = 0.4f;
-  sticker->_onStick.Add(AddSound(object, "garage/pat"), &Sound::PlaySound);
+  SoundOn(sticker->_onStick, object, "garage/pat");
   sticker->_onStick.Add(stars, &Celebrate, object, stars);
   AddTapArea(object, Rect::Around({0, 0}, kCardSize), "ui/tap")->onPress.Add(object, &Wiggle, object);
   return object;

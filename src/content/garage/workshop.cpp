@@ -1,8 +1,10 @@
 #include "content/garage/workshop.h"
 
 #include "content/garage/garage_layout.h"
-#include "content/menus/menu_props.h"
-#include "content/ports/port_motion.h"
+#include "content/parts/clips.h"
+#include "content/parts/named_motions.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/sound/sounds.h"
 #include "engine/render/rig.h"
 #include "engine/tween/tweens.h"
@@ -66,12 +68,7 @@ void AddStrip(Object layer, std::string_view picture, float y, int order) {
 // Plain colour from that height upwards or downwards, for a window that is taller than it is wide.
 void AddFiller(Object room, float y, float direction, Color color) {
   const Vec2 size(kStripWidth, 20);
-  const Object filler = room.AddChild("Filler", {0, y + direction * size.y / 2});
-  filler.SetLocalScale(size);
-  const auto renderer = filler.Add<SpriteRenderer>();
-  renderer->sprite = Sprite::Square();
-  renderer->color = color;
-  renderer->sortingOrder = GarageOrder::kWall;
+  AddPlainBox(room, {0, y + direction * size.y / 2}, size, color, GarageOrder::kWall);
 }
 
 void AddFitting(Object layer, const Fitting& fitting, int order) {
@@ -87,7 +84,7 @@ void AddFitting(Object layer, const Fitting& fitting, int order) {
 void AddStand(Object room, Handle<GarageAnimations> animations) {
   const Object stand = MakeRig(room, "garage/stand", GarageOrder::kStand);
   stand.SetLocalPosition(Garage::kBoat + kKeel);
-  animations->_onSlide.Add(AddSound(stand, "garage/roll"), &Sound::PlaySound);
+  SoundOn(animations->_onSlide, stand, "garage/roll");
   for (const Object wheel : {stand.Part("wheel-left"), stand.Part("wheel-right")}) {
     animations->_onSlide.Add(wheel, [wheel, animations](float direction) {
       Tweens::RotateBy(wheel, -direction * kWheelTurn, animations->time).SetEase(Ease::Linear);
@@ -96,12 +93,6 @@ void AddStand(Object room, Handle<GarageAnimations> animations) {
 }
 
 }  // namespace
-
-Clip Blinking(float seconds) {
-  constexpr float kBlink = 0.14f;
-  return Loop(seconds, {{"eyes-open", Property::Active, OffBetween(1, 1 + kBlink)},
-                        {"eyes-closed", Property::Active, OnBetween(1, 1 + kBlink)}});
-}
 
 void AddWorkshop(Object room, Handle<GarageAnimations> animations) {
   const Object wall = AddLayer(room, animations, "Wall", kWallStep);

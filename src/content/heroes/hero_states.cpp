@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "content/parts/clips.h"
 #include "engine/animation/animator.h"
 #include "shell/behaviours/animator_tools.h"
 
@@ -109,13 +110,11 @@ Clip SignsOfLife() {
   for (const float time : {1.4f, 4.9f, 5.25f, 8.3f}) {
     lids.insert(lids.end(), {{time - kHalfBlink, 1}, {time, 0.08f}, {time + kHalfBlink, 1}});
   }
-  return {.length = kLength,
-          .loop = true,
-          .tracks = {{"eyes-open", Property::ScaleY, Curve(lids)},
-                     {"Figure", Property::ScaleY, Sine(0.012f, kLength, 1, 5)},
-                     {"tail", Property::Angle, Sine(7, kLength, 0, 6)},
-                     {"ear-front", Property::Angle, Sine(3, kLength, 0, 5, 0.2f)},
-                     {"ear-back", Property::Angle, Sine(-3, kLength, 0, 5, 0.3f)}}};
+  return Loop(kLength, {{"eyes-open", Property::ScaleY, Curve(lids)},
+                        {"Figure", Property::ScaleY, Sine(0.012f, kLength, 1, 5)},
+                        {"tail", Property::Angle, Sine(7, kLength, 0, 6)},
+                        {"ear-front", Property::Angle, Sine(3, kLength, 0, 5, 0.2f)},
+                        {"ear-back", Property::Angle, Sine(-3, kLength, 0, 5, 0.3f)}});
 }
 
 StateMachine MakeHeroStates() {

@@ -2,6 +2,7 @@
 
 #include "content/heroes/hero_states.h"
 #include "content/heroes/hero_voice.h"
+#include "content/parts/templates.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -130,11 +131,7 @@ Template HeroTemplate(GarageNameEnum garage) {
   return {design.name, [design] { return MakeHero(design); }};
 }
 
-std::vector<Template> HeroTemplates() {
-  std::vector<Template> templates;
-  for (const HeroDesign& design : kHeroes) templates.push_back(HeroTemplate(design.garage));
-  return templates;
-}
+std::vector<Template> HeroTemplates() { return TemplatesOf(kHeroes, MakeHero); }
 
 Object MakeHeroFigure(GarageNameEnum garage, Object parent, int order, std::shared_ptr<const StateMachine> states) {
   return MakeFigure(DesignOf(garage), parent, order, std::move(states));
@@ -146,10 +143,6 @@ Object MakeFigure(const HeroDesign& design, Object parent, int order, std::share
   AddFigure(root, root, design, order, states ? states : HeroStates());
   if (parent) root.SetParentKeepingLocal(parent);
   return root;
-}
-
-Template HeroFigureTemplate(GarageNameEnum garage) {
-  return {std::string(DesignOf(garage).name) + "Figure", [garage] { return MakeHeroFigure(garage); }};
 }
 
 }  // namespace boats

@@ -29,7 +29,6 @@ std::vector<Template> HeroTemplates();
 // Without `states` of its own it has HeroStates().
 Object MakeHeroFigure(GarageNameEnum garage, Object parent = {}, int order = 0,
                       std::shared_ptr<const StateMachine> states = {});
-Template HeroFigureTemplate(GarageNameEnum garage);
 // The same for someone else who is drawn on the heroes' rig.
 Object MakeFigure(const HeroDesign& design, Object parent, int order, std::shared_ptr<const StateMachine> states);
 

@@ -155,7 +155,7 @@ Handle<Collider> AddProp(Object island, const Piece& piece) {
   Rect bounds = Sprite::Find(piece.picture).Bounds();
   if (prop->_rotor)
     bounds = bounds.Union(Rect::Around(prop->_rotor.LocalPosition(), Sprite::Find(habit.rotor).Bounds().Size()));
-  prop->_onTouch.Add(AddSound(holder, habit.sound), &Sound::PlaySound);
+  SoundOn(prop->_onTouch, holder, habit.sound);
   prop->_onTouch.Add(AddConfetti(holder, habit.confetti, bounds), &ParticleSystem::Play);
   return AddTouchArea(holder, FingerSized(bounds, piece.scale).Size(), bounds.Center());
 }

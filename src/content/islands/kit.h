@@ -11,6 +11,7 @@ namespace boats {
 
 // How far above the waterline things stand on a kit/base-* picture, and on a kit/hill that stands there.
 inline constexpr float kGround = 0.7f;
+inline constexpr float kBack = kGround + 0.25f;  // For the row behind.
 inline constexpr float kHilltop = 2.5f;
 
 struct Piece {

@@ -2,10 +2,10 @@
 
 #include "common/constants_boat.h"
 #include "common/layers.h"
+#include "content/parts/pictures.h"
 #include "content/ride/world_layout.h"
 #include "content/sky/night_looks.h"
 #include "engine/physics/collider.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/rig.h"
 #include "ride/boat/boat_drag.h"
 #include "ride/boat/boat_float.h"
@@ -23,7 +23,6 @@ namespace {
 
 constexpr Vec3 kFarPlace{0, World::kWaterLevel + 0.08f, 1};
 constexpr float kFarScale = 0.85f;
-constexpr float kOpenBaseY = -1;  // What Island adds its offset to.
 constexpr float kFootWidth = 10;  // Of the picture's top.
 
 // From the left end of the land.
@@ -36,10 +35,7 @@ constexpr float kScatterMargin = 4;
 
 Handle<IslandRope> AddRope(Object island, Vec2 post) {
   const Object object = island.AddChild("Rope", post);
-  const auto line = object.Add<LineRenderer>();
-  line->SetWidth(0.09f);
-  line->SetColor(Color::Hex(0xFFF0C2));
-  line->sortingOrder = ConstantsBoat::onSceneOrder + 1;
+  AddLine(object, 0.09f, kRopeColor, ConstantsBoat::onSceneOrder + 1);
   const auto rope = object.Add<IslandRope>();
   rope->_count = 12;
   object.SetActive(false);
@@ -96,7 +92,7 @@ Object MakeIsland(std::string name, std::string_view picture, const IslandShape&
 
   const auto island = root.Add<Island>();
   island->_farScale = kFarScale;
-  island->_onOpenOffset = {0, World::kWaterLevel - kOpenBaseY, 0};
+  island->_onOpenOffset = {0, World::kWaterLevel - Island::kOpenBaseY, 0};
   island->_cameraPosition = root.AddChild("CameraPosition", shape.camera);
   island->_cameraZoomValue = shape.zoom;
   island->_islandOpenCameraZoomValue = shape.zoom + 1;

@@ -1,11 +1,11 @@
 #include "content/islands/painting_island.h"
 
 #include "common/constants_boat.h"
-#include "content/garage/workshop.h"
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
-#include "content/menus/menu_props.h"
-#include "content/ports/port_motion.h"
+#include "content/parts/clips.h"
+#include "content/parts/named_motions.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
 #include "engine/render/rig.h"
@@ -38,7 +38,7 @@ Object MakePaintingIsland() {
   root.Add<OnBoatDetected>()->_onBoatEnter.Add(animator, &Animator::SetTrigger, "Jump");
   const auto click = root.Add<OnObjectClick>();
   click->_onClick.Add(animator, &Animator::SetTrigger, "Jump");
-  click->_onClick.Add(AddSound(root, "island/doorbell"), &Sound::PlaySound);
+  SoundOn(click->_onClick, root, "island/doorbell");
   root.Add<MiniGame>()->_sceneToLoad = ConstantsBoat::garageScene;
   return root;
 }

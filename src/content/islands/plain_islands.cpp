@@ -16,7 +16,6 @@ struct Plan {
   std::string_view ambience = {};
 };
 
-constexpr float kBack = kGround + 0.25f;
 constexpr float kFront = kGround - 0.2f;
 
 // clang-format off

@@ -1,9 +1,9 @@
 #include "content/life/finale.h"
 
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 #include "engine/render/rig.h"
-#include "ride/sea/fireworks.h"
+#include "ride/road/fireworks.h"
 
 namespace boats {
 namespace {

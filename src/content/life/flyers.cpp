@@ -1,9 +1,11 @@
 #include "content/life/flyers.h"
 
 #include "content/life/life_parts.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 #include "engine/physics/collider.h"
 #include "engine/render/rig.h"
 #include "ride/birds/flying_objects.h"
@@ -33,9 +35,7 @@ constexpr Vec2 kFormation[] = {{0, 0}, {-1.4f, 0.75f}, {-1.7f, -0.6f}, {-3, 1.3f
 Handle<Animator> AddWingedFigure(Object parent, const Species& species, const std::string& drawing) {
   constexpr float kLoop = 2.4f;
   constexpr int kBeats = 7;
-  const Object rig = MakeRig(parent, drawing, kOrder);
-  rig.SetLocalScale(species.scale);
-  SetNightTint(rig, NightTint::Actor);
+  const Object rig = AddActor(parent, drawing, kOrder, {}, species.scale);
   const float reach = 1 - species.wingMiddle;
   return AddIdleAndJump(rig,
                         Loop(kLoop, {{"wing-front", ScaleY, Sine(reach, kLoop, species.wingMiddle, kBeats)},
@@ -57,7 +57,7 @@ StateMachine LoopTheLoop() {
   constexpr float kSeconds = 1, kRadius = 0.8f;
   StateMachine machine;
   machine.State("Loop", {.length = kSeconds,
-                         .tracks = {{"", Angle, Curve::Linear({{0, 0}, {kSeconds, 360}})},
+                         .tracks = {{"", Angle, Turning(360, kSeconds)},
                                     {"", X, Sine(kRadius, kSeconds)},
                                     {"", Y, Sine(kRadius, kSeconds, kRadius, 1, 0.75f)}},
                          .events = {{kSeconds, "ResetFlying"}}});

@@ -1,12 +1,14 @@
 #include "content/life/gulls.h"
 
-#include "content/birds/gull_figure.h"
 #include "content/boats/boat_model.h"
+#include "content/life/gull_figure.h"
 #include "content/life/life_parts.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
 #include "content/sound/sounds.h"
+#include "content/zones/zone_parts.h"
 #include "engine/physics/physics.h"
 #include "engine/render/rig.h"
 #include "ride/birds/bird_flying.h"
@@ -115,8 +117,7 @@ Object MakeBellBuoy() {
 
   const Object rocker = buoy.AddChild("Rocker");
   rocker.Add<IdleMotion>(Idle{.sway = 4, .bob = 0.08f, .period = kRock});
-  const Object picture = MakeRig(rocker, kBuoy, Order::kZones);
-  SetNightTint(picture, NightTint::Actor);
+  const Object picture = AddActor(rocker, kBuoy, Order::kZones);
   const auto animator = AddIdleAndJump(picture, Loop(kRock, {{"bell", Angle, Sine(7, kRock)}, Blink()}), Ringing());
   AddTapArea(picture, {{-1, -0.6f}, {1, 1.7f}}, "boat/bell")->onPress.Add(animator, &Animator::SetTrigger, "Jump");
   buoy.Add<OnBoatDetected>()->_onBoatEnter.Add(animator, &Animator::SetTrigger, "Jump");
@@ -145,7 +146,7 @@ Object MakeGullWaters() {
 Object MakeBoatGull() {
   const Object gull = MakeGull<BirdFlying>("BoatGull", kBeforeBoatOrder, true)->object;
   SetPositionY(gull, kAboveAnyView);
-  gull.Get<Animator>()->On(kArrival, AddSound(gull, kCry), &Sound::PlaySound);
+  SoundOn(gull.Get<Animator>(), kArrival, kCry);
   return gull;
 }
 

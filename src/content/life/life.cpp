@@ -6,6 +6,7 @@
 #include "content/life/lively_islands.h"
 #include "content/life/other_boats.h"
 #include "content/life/swimmers.h"
+#include "content/parts/templates.h"
 #include "content/world/layers.h"
 #include "ride/islands/island.h"
 #include "shell/camera/random_generation.h"
@@ -49,9 +50,8 @@ void AddLife() {
 }
 
 std::vector<Template> LifeTemplates() {
-  std::vector<Template> all = {Flock(), BellBuoy(), GullWaters(), Liner(), BandIsland(), TreatIsland()};
-  for (const auto& group : {Swimmers(), Visitors(), Flyers()}) all.insert(all.end(), group.begin(), group.end());
-  return all;
+  return Joined(
+      {{Flock(), BellBuoy(), GullWaters(), Liner(), BandIsland(), TreatIsland()}, Swimmers(), Visitors(), Flyers()});
 }
 
 }  // namespace boats

@@ -1,9 +1,7 @@
 #include "content/life/life_parts.h"
 
 #include "content/heroes/heroes.h"
-#include "content/widgets/world_touch.h"
 #include "engine/physics/collider.h"
-#include "engine/render/sprite.h"
 #include "ride/boat_data.h"
 #include "shell/camera/object_view.h"
 
@@ -22,10 +20,6 @@ Object AddSleeper(Object zone, std::string name) {
   zone.Get<ObjectView>()->CallWhenIn.Add(sleeper, &Object::SetActive, true);
   return sleeper;
 }
-
-Track Blink() { return {"eyes-open", Property::ScaleY, {{1.6f, 1}, {1.67f, 0.1f}, {1.74f, 1}}}; }
-
-Rect TapBox(std::string_view drawing, float scale) { return FingerSized(Sprite::Find(drawing).Bounds(), scale); }
 
 GarageNameEnum OtherGarage(int which) {
   const int own = BoatData::instance ? static_cast<int>(BoatData::instance->garageType) : 0;

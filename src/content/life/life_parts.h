@@ -2,7 +2,6 @@
 
 #include "common/constants_boat.h"
 #include "common/prelude.h"
-#include "engine/animation/clip.h"
 #include "ride/hero/hero_tap.h"
 
 // What the recipes of the road's creatures and sights have in common.
@@ -12,11 +11,6 @@ namespace boats {
 Object AddInhabitant(Object zone, std::string name);
 // The same, asleep until the camera first comes near: for what starts something at its first frame.
 Object AddSleeper(Object zone, std::string name);
-
-// One blink in a loop of at least two seconds.
-Track Blink();
-// The painted box of a drawing that is shown at `scale`, widened for small fingers.
-Rect TapBox(std::string_view drawing, float scale = 1);
 
 // One of the four heroes who are not on this ride; `which` counts from 0.
 GarageNameEnum OtherGarage(int which);

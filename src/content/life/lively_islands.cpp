@@ -3,16 +3,18 @@
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
 #include "content/life/life_parts.h"
-#include "content/menus/menu_props.h"
-#include "content/ride/zone_parts.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
+#include "content/parts/templates.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
 #include "ride/cargo/collectible_object_position.h"
+#include "ride/islands/generation_objects.h"
 #include "ride/islands/island.h"
+#include "ride/islands/island_sound.h"
 #include "ride/sea/creature_animations.h"
-#include "ride/sea/generation_objects.h"
-#include "ride/sea/island_sound.h"
 
 namespace boats {
 namespace {
@@ -22,7 +24,6 @@ using enum Property;
 constexpr const char* kDrummer = "sights/drummer";
 constexpr const char* kMachine = "sights/treat-machine";
 constexpr const char* kAudience = "Audience";
-constexpr float kBack = kGround + 0.25f;
 constexpr int kStarOrder = IslandOrder::kThings + 1;
 
 // In the order of the IslandSound's clips.
@@ -65,10 +66,8 @@ StateMachine DrummerMachine() {
     machine.Go("Rest", strokes).If(kAudience).IfEquals("RandomAnimation", ++number).AtEnd();
     machine.Go(strokes, "Rest");
   }
-  Clip solo = Rhythm("LRLRLRLRB.B", 0.13f);
-  solo.tracks.insert(solo.tracks.end(), {{"eyes-open", Active, Curve::Constant(0)},
-                                         {"eyes-closed", Active, Curve::Constant(1)},
-                                         {"body", Y, {{0, 0}, {0.15f, 0.3f}, {0.35f, 0}}}});
+  Clip solo = WithEyesShut(Rhythm("LRLRLRLRB.B", 0.13f));
+  solo.tracks.push_back({"body", Y, {{0, 0}, {0.15f, 0.3f}, {0.35f, 0}}});
   machine.OneShot("Solo", std::move(solo), "Tap");
   machine.NextLayer();
   machine.State("Groove",
@@ -129,16 +128,8 @@ Object MakeBandIsland() {
 }
 
 std::vector<Template> Treats() {
-  std::vector<Template> treats;
-  for (const char* picture : {"doughnut", "ice-cream", "cupcake", "cookie", "lollipop", "strawberry"}) {
-    const Template plain = ToyTemplate(picture);
-    treats.push_back({plain.name, [plain] {
-                        const Object treat = plain.build();
-                        treat.Get<CollectibleObjectPosition>()->SetOnIsland(true);
-                        return treat;
-                      }});
-  }
-  return treats;
+  return Altered(ToyTemplates({"doughnut", "ice-cream", "cupcake", "cookie", "lollipop", "strawberry"}),
+                 [](Object treat) { treat.Get<CollectibleObjectPosition>()->SetOnIsland(true); });
 }
 
 void AddTreatMachine(Object island) {

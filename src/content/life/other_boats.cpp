@@ -2,10 +2,11 @@
 
 #include "content/boats/boat_model.h"
 #include "content/life/life_parts.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
 #include "content/sound/sounds.h"
+#include "content/zones/zone_parts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
 #include "ride/hero/character_on_boat.h"

@@ -1,9 +1,11 @@
 #include "content/life/swimmers.h"
 
 #include "content/life/life_parts.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
+#include "content/parts/templates.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
 #include "ride/sea/swimming_objects.h"
@@ -221,12 +223,7 @@ Object MakeNarwhal() {
 
 }  // namespace
 
-std::vector<Template> Swimmers() {
-  std::vector<Template> templates;
-  for (const Creature& creature : kSwimmers)
-    templates.push_back({creature.name, [&creature] { return MakeSwimmer(creature); }});
-  return templates;
-}
+std::vector<Template> Swimmers() { return TemplatesOf(kSwimmers, MakeSwimmer); }
 
 std::vector<Template> Visitors() { return {{kDolphins.name, MakeDolphins}, {kNarwhal.name, MakeNarwhal}}; }
 

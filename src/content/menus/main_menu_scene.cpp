@@ -3,9 +3,10 @@
 #include "content/boats/boat_model.h"
 #include "content/heroes/heroes.h"
 #include "content/menus/menu_backdrop.h"
-#include "content/menus/menu_props.h"
 #include "content/menus/menu_scenes.h"
 #include "content/parents/parents.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
 #include "content/widgets/popups.h"
 #include "engine/render/rig.h"
@@ -66,16 +67,15 @@ void AddSailor(Handle<Water> water) {
 
 Clip SwimmerIdle() {
   constexpr float kCycle = 3.6f, kBlink = 2;
-  return Loop(kCycle, {{"body", Property::ScaleY, Sine(0.02f, kCycle, 1, 2)},
-                       {"tail", Property::Angle, Sine(10, kCycle, 0, 2)},
-                       {"fin", Property::Angle, Sine(12, kCycle, 0, 2, 0.3f)},
-                       {"spout", Property::Scale, Sine(0.12f, kCycle, 0.9f, 3)},
-                       {"left-arm", Property::Angle, Sine(9, kCycle, 0, 2)},
-                       {"right-arm", Property::Angle, Sine(9, kCycle, 0, 2, 0.35f)},
-                       {"ball", Property::Y, Sine(0.22f, kCycle, 0.22f, 4)},
-                       {"ball", Property::Angle, Curve::Linear({{0, 0}, {kCycle, -360}})},
-                       {"eyes-open", Property::Active, OffBetween(kBlink, kBlink + 0.12f)},
-                       {"eyes-closed", Property::Active, OnBetween(kBlink, kBlink + 0.12f)}});
+  const Clip idle = Loop(kCycle, {{"body", Property::ScaleY, Sine(0.02f, kCycle, 1, 2)},
+                                  {"tail", Property::Angle, Sine(10, kCycle, 0, 2)},
+                                  {"fin", Property::Angle, Sine(12, kCycle, 0, 2, 0.3f)},
+                                  {"spout", Property::Scale, Sine(0.12f, kCycle, 0.9f, 3)},
+                                  {"left-arm", Property::Angle, Sine(9, kCycle, 0, 2)},
+                                  {"right-arm", Property::Angle, Sine(9, kCycle, 0, 2, 0.35f)},
+                                  {"ball", Property::Y, Sine(0.22f, kCycle, 0.22f, 4)},
+                                  {"ball", Property::Angle, Turning(-360, kCycle)}});
+  return WithEyesShut(idle, kBlink, kBlink + 0.12f);
 }
 
 // One swimmer of three, chosen anew at each visit. Each idles by itself, and their holder does the jumping.

@@ -1,8 +1,10 @@
 #include <array>
 
 #include "common/constants_boat.h"
-#include "content/menus/menu_props.h"
 #include "content/menus/menu_scenes.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/sound/sounds.h"
 #include "content/widgets/widgets.h"
 #include "engine/physics/collider.h"
@@ -10,7 +12,6 @@
 #include "shell/camera/view_fitting.h"
 #include "shell/menus/burst_on_touch.h"
 #include "shell/menus/map_piece_button.h"
-#include "shell/scenes/switch_scene.h"
 
 namespace boats {
 namespace {
@@ -69,7 +70,7 @@ void AddPiece(const MapPiece& piece) {
   lagoon.Add<MapPieceButton>()->_portToLoad = piece.port;
   const auto button = lagoon.Add<Button>();
   button->onPress.Add(animator, &Animator::SetTrigger, "Jump");
-  button->onPress.Add(AddSound(rig, "ui/pop"), &Sound::PlaySound);
+  SoundOn(button->onPress, rig, "ui/pop");
 }
 
 // An S-bend of dots, along which a swell runs.
@@ -131,7 +132,7 @@ void AddFrame() {
 }  // namespace
 
 void BuildMapScene() {
-  AddMenuCamera({23, 14}, kSea);
+  AddStillCamera({23, 14}, kSea);
   AddOpenSea();
   AddRipples();
   for (size_t i = 0; i < kPieces.size(); ++i) {
@@ -141,8 +142,7 @@ void BuildMapScene() {
   AddProps();
   AddFrame();
 
-  const auto home = AddHomeButton(SceneButtons());
-  home->onClick.Add(home->object.Add<SwitchScene>(), &SwitchScene::LoadSceneTaponHome, ConstantsBoat::outDoorScene);
+  AddHomeButton(SceneButtons(), ConstantsBoat::outDoorScene);
 }
 
 }  // namespace boats

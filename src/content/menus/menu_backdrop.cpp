@@ -1,6 +1,8 @@
 #include "content/menus/menu_backdrop.h"
 
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/ride/sea.h"
 #include "content/ride/world_layout.h"
 #include "content/widgets/world_touch.h"
@@ -107,11 +109,7 @@ void AddSeabed() {
     AddProp({i % 2 ? "seabed/sand-a" : "seabed/sand-b", i * kSandWidth - kHalfWidth}, kSandLevel, Order::kSeabed + 1);
   }
   // What a tall window shows below the sand.
-  const auto ground = Object::Create("Ground", {0, kSandLevel - 11.2f}).Add<SpriteRenderer>();
-  ground->sprite = Sprite::Square();
-  ground->color = Color::Hex(0xF0C67E);
-  ground->sortingOrder = Order::kSeabed + 1;
-  ground->object.SetLocalScale(Vec2(2 * kHalfWidth, 20));
+  AddPlainBox({}, {0, kSandLevel - 11.2f}, {2 * kHalfWidth, 20}, kSandColor, Order::kSeabed + 1);
 
   for (const Prop& coral : kCorals) {
     MakePlayful(AddProp(coral, kSandLevel - 0.45f, Order::kSeabed + 2), Rect::Around({0, 0.7f}, {2, 2}),
@@ -155,12 +153,11 @@ void AddMenuSun(Object parent) {
   const Object sun = parent.AddChild("Sun");
   for (const char* picture : {"sky/sun-halo", "sky/sun-rays", "sky/sun"}) AddSprite(sun, picture, {0, 0}, Order::kSun);
   MakePlayful(sun, Rect::Around({0, 0}, {3, 3}), "jingle/sparkle",
-              Loop(5, {{"sun-rays", Property::Angle, Curve::Linear({{0, 0}, {5, -45}})},
-                       {"sun", Property::Angle, Sine(5, 5)}}));
+              Loop(5, {{"sun-rays", Property::Angle, Turning(-45, 5)}, {"sun", Property::Angle, Sine(5, 5)}}));
 }
 
 Handle<Water> AddMenuBackdrop() {
-  AddMenuCamera({20.5f, 14}, kZenith);
+  AddStillCamera({20.5f, 14}, kZenith);
   AddWorldTouch();
   AddSky();
   AddClouds();

@@ -1,7 +1,8 @@
-#include "content/menus/menu_props.h"
 #include "content/menus/menu_scenes.h"
+#include "content/parts/clips.h"
 #include "content/sound/sounds.h"
 #include "content/widgets/widgets.h"
+#include "engine/animation/animator.h"
 #include "engine/render/rig.h"
 #include "shell/scenes/scene_transition_animation.h"
 
@@ -43,7 +44,7 @@ void AddBadge(Object picture) {
                                      {"boat", Property::Y, Sine(12, kBeat, 0, 1, 0.25f)},
                                      {"front-wave", Property::Angle, Sine(4, kBeat, 0, 1, 0.1f)},
                                      {"back-wave", Property::Angle, Sine(4, kBeat, 0, 1, 0.5f)},
-                                     {"ring", Property::Angle, Curve::Linear({{0, 0}, {kBeat, -90}})}}));
+                                     {"ring", Property::Angle, Turning(-90, kBeat)}}));
   machine.NextLayer();
   machine.State("Pop", {.length = 0.4f, .tracks = {{"", Property::Scale, {{0, 0.6f}, {0.22f, 1.08f}, {0.4f, 1}}}}});
   badge.Add<Animator>(std::move(machine));

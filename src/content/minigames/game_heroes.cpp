@@ -12,7 +12,7 @@ std::vector<MiniGameHero::HeroDatum> GameHeroes(const GameHeroLook& look) {
       if (look.dress) look.dress(figure, design);
       return figure;
     };
-    heroes.push_back({{HeroFigureTemplate(design.garage).name, build}, design.garage});
+    heroes.push_back({{std::string(design.name) + "Figure", build}, design.garage});
   }
   return heroes;
 }

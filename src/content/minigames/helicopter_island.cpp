@@ -5,6 +5,7 @@
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
 #include "content/minigames/game_heroes.h"
+#include "content/parts/clips.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
@@ -35,14 +36,12 @@ constexpr float kWallThickness = 4;
 
 Clip Flying() {
   constexpr float kLength = 1.2f;
-  return {.length = kLength,
-          .loop = true,
-          .tracks = {{"rotor", Property::ScaleX, Sine(1, kLength, 0, 6)},
-                     {"tail-rotor", Property::Angle, Curve::Linear({{0, 0}, {kLength, -1080}})},
-                     {"blur", Property::Active, Curve::Constant(1)},
-                     {"blur", Property::ScaleX, Sine(0.03f, kLength, 1, 6)},
-                     {"tail-blur", Property::Active, Curve::Constant(1)},
-                     {"", Property::Y, Sine(0.05f, kLength)}}};
+  return Loop(kLength, {{"rotor", Property::ScaleX, Sine(1, kLength, 0, 6)},
+                        {"tail-rotor", Property::Angle, Turning(-1080, kLength)},
+                        Shown("blur"),
+                        {"blur", Property::ScaleX, Sine(0.03f, kLength, 1, 6)},
+                        Shown("tail-blur"),
+                        {"", Property::Y, Sine(0.05f, kLength)}});
 }
 
 // The take-off begins close up, on the pilot, and then the view widens.
@@ -51,19 +50,15 @@ StateMachine HelicopterStates() {
   takeOff.loop = false;
   takeOff.events = {{0.02f, "ZoomIn"}, {0.8f, "ZoomOut"}};
   StateMachine machine;
-  machine.State("Parked", {.length = 6,
-                           .loop = true,
-                           .tracks = {{"tail-rotor", Property::Angle, Curve::Linear({{0, 0}, {6, -360}})},
-                                      {"rotor", Property::Angle, Sine(2, 6, 0, 2)}}});
+  machine.State("Parked", Loop(6, {{"tail-rotor", Property::Angle, Turning(-360, 6)},
+                                   {"rotor", Property::Angle, Sine(2, 6, 0, 2)}}));
   machine.State("TakeOff", takeOff);
   machine.State("Flying", Flying());
   machine.GoFromAny("Parked").IfNot("Run");
   machine.Go("Parked", "TakeOff").If("Run");
   machine.Go("TakeOff", "Flying").Blend(0);
   machine.NextLayer();
-  machine.State("Blinking", {.length = 3.4f,
-                             .loop = true,
-                             .tracks = {{"eyes-open", Property::ScaleY, {{1, 1}, {1.07f, 0.08f}, {1.14f, 1}}}}});
+  machine.State("Blinking", Loop(3.4f, {Blink(1, 0.08f)}));
   return machine;
 }
 
@@ -148,10 +143,8 @@ Handle<HelicopterBoundary> AddBoundary(Object island) {
 Vec2 AddPad(Object island) {
   const Object pad = MakeRig(island, kPad, IslandOrder::kThings);
   pad.SetLocalPosition(kPadFoot);
-  AddLoopingClip(pad, {.length = 1.6f,
-                       .loop = true,
-                       .tracks = {{"lamps-a", Property::Alpha, Sine(0.25f, 1.6f, 0.75f)},
-                                  {"lamps-b", Property::Alpha, Sine(-0.25f, 1.6f, 0.75f)}}});
+  AddLoopingClip(pad, Loop(1.6f, {{"lamps-a", Property::Alpha, Sine(0.25f, 1.6f, 0.75f)},
+                                  {"lamps-b", Property::Alpha, Sine(-0.25f, 1.6f, 0.75f)}}));
   const Vec2 top = kPadFoot + ArtPoint(kPad, "top");
   const auto deck = AddBarrier(island, ConstantsBoat::helicopterExit, kPadSize, {0, -kPadSize.y / 2});
   deck->object.SetLocalPosition(top);
@@ -196,7 +189,7 @@ Object MakeHelicopterIsland() {
   drag->_animator = rig.Add<Animator>(HelicopterStates());
   drag->_animator->On("ZoomIn", drag, &HelicopterDrag::CameraZoomIn);
   drag->_animator->On("ZoomOut", drag, &HelicopterDrag::CameraZoomOut);
-  drag->onGrabbed.Add(AddSound(helicopter, "ui/whoosh"), &Sound::PlaySound);
+  SoundOn(drag->onGrabbed, helicopter, "ui/whoosh");
   drag->onGrabbed.Add(pilot, [pilot] { pilot->heroAnimator->Raise("TakeWing"); });
   drag->onGrabbed.Add(pilot, &HelicopterHero::OnHeliMovement, true);
   drag->onReleased.Add(pilot, &HelicopterHero::OnHeliMovement, false);
@@ -208,7 +201,7 @@ Object MakeHelicopterIsland() {
   island->onClose.Add(drag, &HelicopterDrag::OnExit);
   island->onClose.Add(pilot, &HelicopterHero::OnHeliMovement, false);
   island->onClose.Add(pilot, &HelicopterHero::OnExit);
-  island->onClose.Add(AddSound(root, "jingle/success"), &Sound::PlaySound);
+  SoundOn(island->onClose, root, "jingle/success");
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include "common/layers.h"
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
+#include "content/parts/clips.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -36,32 +37,27 @@ constexpr Vec2 kLeap{0, 7};
 Clip Standing() {
   constexpr float kLength = 6;
   const Curve flap{{3, 0}, {3.15f, 50}, {3.3f, 5}, {3.45f, 50}, {3.6f, 5}, {3.75f, 50}, {4, 0}};
-  return {.length = kLength,
-          .loop = true,
-          .tracks = {{"body", Property::Angle, Sine(3.5f, kLength, 0, 3)},
-                     {"body", Property::ScaleY, Sine(0.02f, kLength, 1, 4)},
-                     {"eyes-open", Property::ScaleY, {{1, 1}, {1.07f, 0.08f}, {1.14f, 1}}},
-                     {"flipper-left", Property::Angle, Sine(5, kLength, -5, 3)},
-                     {"flipper-right", Property::Angle, flap}}};
+  return Loop(kLength, {{"body", Property::Angle, Sine(3.5f, kLength, 0, 3)},
+                        {"body", Property::ScaleY, Sine(0.02f, kLength, 1, 4)},
+                        Blink(1, 0.08f),
+                        {"flipper-left", Property::Angle, Sine(5, kLength, -5, 3)},
+                        {"flipper-right", Property::Angle, flap}});
 }
 
 // With its beak open, rolling from side to side and beating its flippers `beats` times to a roll.
 Clip Flapping(float length, float roll, int beats) {
-  return {.length = length,
-          .loop = true,
-          .tracks = {{"penguin", Property::Angle, Sine(roll, length)},
-                     {"jaw", Property::Active, Curve::Constant(1)},
-                     {"flipper-left", Property::Angle, Sine(-38, length, -55, beats)},
-                     {"flipper-right", Property::Angle, Sine(38, length, 55, beats)},
-                     {"foot-left", Property::Angle, Sine(24, length, 0, beats)},
-                     {"foot-right", Property::Angle, Sine(24, length, 0, beats)}}};
+  return Loop(length, {{"penguin", Property::Angle, Sine(roll, length)},
+                       Shown("jaw"),
+                       {"flipper-left", Property::Angle, Sine(-38, length, -55, beats)},
+                       {"flipper-right", Property::Angle, Sine(38, length, 55, beats)},
+                       {"foot-left", Property::Angle, Sine(24, length, 0, beats)},
+                       {"foot-right", Property::Angle, Sine(24, length, 0, beats)}});
 }
 
 Clip Cheering() {
-  Clip clip = Flapping(0.9f, 7, 4);
+  Clip clip = WithEyesShut(Flapping(0.9f, 7, 4));
   clip.loop = false;
-  clip.tracks.push_back({"eyes-open", Property::Active, Curve::Constant(0)});
-  clip.tracks.push_back({"eyes-closed", Property::Active, Curve::Constant(1)});
+
   return clip;
 }
 
@@ -108,9 +104,9 @@ Handle<PenguinDrag> AddPenguin(Object island, const Place& place) {
 
   const auto drag = penguin.Add<PenguinDrag>();
   drag->_onDrag.Add(AddSounds(penguin, {"penguins/squawk", "penguins/trill"}), &Sound::PlayRandomSound);
-  drag->_onEndDrag.Add(AddSound(penguin, "ui/swish"), &Sound::PlaySound);
+  SoundOn(drag->_onEndDrag, penguin, "ui/swish");
   drag->_onClick.Add(penguin.Get<Rigidbody>(), &Rigidbody::AddImpulse, kLeap);
-  drag->_onClick.Add(AddSound(penguin, "toy/boing_high"), &Sound::PlaySound);
+  SoundOn(drag->_onClick, penguin, "toy/boing_high");
 
   const auto events = island.Get<Island>();
   events->onOpenComplete.Add(drag, &PenguinDrag::SetActive, true);
@@ -146,7 +142,7 @@ void AddSpot(Object island, const Place& place) {
   const auto spot = object.Add<PenguinDrop>();
   spot->onTaken.Add(outline, [outline](bool taken) { outline.SetActive(!taken); });
   spot->onLanded.Add(AddFlurry(object), &ParticleSystem::Play);
-  spot->onLanded.Add(AddSound(object, "jingle/collect"), &Sound::PlaySound);
+  SoundOn(spot->onLanded, object, "jingle/collect");
 
   const auto events = island.Get<Island>();
   events->onOpenComplete.Add(spot, &PenguinDrop::Vacate);

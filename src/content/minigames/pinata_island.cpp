@@ -3,13 +3,15 @@
 #include "common/layers.h"
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/templates.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "content/toys/toys.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/rig.h"
 #include "engine/water/buoyancy.h"
 #include "minigames/pinata/pinata_controller.h"
@@ -28,8 +30,6 @@ constexpr float kRopeLength = 1.55f;
 constexpr int kPinataOrder = IslandOrder::kFront - 2;
 constexpr int kBatOrder = 2;
 
-constexpr const char* kToys[] = {"teddy",      "lollipop", "duck",      "cupcake",    "rocket", "doughnut",
-                                 "beach-ball", "drum",     "ice-cream", "wizard-hat", "cookie", "strawberry"};
 // A toy of the sea is so light that the pinata would shoot it out of sight.
 constexpr float kToyMass = 0.3f;
 
@@ -41,49 +41,40 @@ const Pieces kScenery = {
 // clang-format on
 
 std::vector<Template> PinataToys() {
-  std::vector<Template> toys;
-  for (const char* picture : kToys) {
-    const Template plain = ToyTemplate(picture);
-    toys.push_back({plain.name, [plain] {
-                      const Object toy = plain.build();
-                      toy.Get<Floater>()->hull.displacement *=
-                          kToyMass / std::exchange(toy.Get<Rigidbody>()->mass, kToyMass);
-                      return toy;
-                    }});
-  }
-  return toys;
+  const auto toys = ToyTemplates({"teddy", "lollipop", "duck", "cupcake", "rocket", "doughnut", "beach-ball", "drum",
+                                  "ice-cream", "wizard-hat", "cookie", "strawberry"});
+  return Altered(toys, [](Object toy) {
+    toy.Get<Floater>()->hull.displacement *= kToyMass / std::exchange(toy.Get<Rigidbody>()->mass, kToyMass);
+  });
 }
 
 Clip Hanging() {
   constexpr float kLength = 4;
-  return {.length = kLength,
-          .loop = true,
-          .tracks = {{"llama", Property::Angle, Sine(2.5f, kLength)},
-                     {"head", Property::Angle, Sine(4, kLength, 0, 1, 0.2f)},
-                     {"ears", Property::ScaleY, Sine(0.06f, kLength, 1, 3)},
-                     {"tail", Property::Angle, Sine(12, kLength, 0, 3)},
-                     {"legs", Property::Angle, Sine(2, kLength, 0, 2)},
-                     {"legs-back", Property::Angle, Sine(-2, kLength, 0, 2)},
-                     {"eyes-open", Property::ScaleY, {{2.5f, 1}, {2.57f, 0.1f}, {2.64f, 1}}}}};
+  return Loop(kLength, {{"llama", Property::Angle, Sine(2.5f, kLength)},
+                        {"head", Property::Angle, Sine(4, kLength, 0, 1, 0.2f)},
+                        {"ears", Property::ScaleY, Sine(0.06f, kLength, 1, 3)},
+                        {"tail", Property::Angle, Sine(12, kLength, 0, 3)},
+                        {"legs", Property::Angle, Sine(2, kLength, 0, 2)},
+                        {"legs-back", Property::Angle, Sine(-2, kLength, 0, 2)},
+                        Blink(2.5f)});
 }
 
 // The stick whacks, and the llama is tickled.
 Clip Tickled(float length, float squash) {
   const float laughEnd = length - 0.08f;
-  return {.length = length,
-          .tracks = {{"body", Property::ScaleX, {{0, 1}, {0.07f, 1 + squash}, {0.2f, 1 - squash / 2}, {0.35f, 1}}},
-                     {"body", Property::ScaleY, {{0, 1}, {0.07f, 1 - squash}, {0.2f, 1 + squash / 2}, {0.35f, 1}}},
-                     {"head", Property::Angle, Sine(9, length, 0, 2)},
-                     {"tail", Property::Angle, Sine(30, length, 0, 3)},
-                     {"legs", Property::Angle, Sine(9, length, 0, 3)},
-                     {"legs-back", Property::Angle, Sine(-9, length, 0, 3)},
-                     {"eyes-open", Property::Active, OffBetween(0, laughEnd)},
-                     {"eyes-closed", Property::Active, OnBetween(0, laughEnd)},
-                     {"mouth", Property::Active, OffBetween(0, laughEnd)},
-                     {"mouth-open", Property::Active, OnBetween(0, laughEnd)},
-                     {"bat", Property::Active, OnBetween(0, 0.34f)},
-                     {"bat", Property::Angle, {{0, 30}, {0.05f, -48}, {0.34f, -5}}},
-                     {"bat", Property::Alpha, {{0.2f, 1}, {0.34f, 0}}}}};
+  const Clip clip{
+      .length = length,
+      .tracks = {{"body", Property::ScaleX, {{0, 1}, {0.07f, 1 + squash}, {0.2f, 1 - squash / 2}, {0.35f, 1}}},
+                 {"body", Property::ScaleY, {{0, 1}, {0.07f, 1 - squash}, {0.2f, 1 + squash / 2}, {0.35f, 1}}},
+                 {"head", Property::Angle, Sine(9, length, 0, 2)},
+                 {"tail", Property::Angle, Sine(30, length, 0, 3)},
+                 {"legs", Property::Angle, Sine(9, length, 0, 3)},
+                 {"legs-back", Property::Angle, Sine(-9, length, 0, 3)},
+
+                 {"bat", Property::Active, OnBetween(0, 0.34f)},
+                 {"bat", Property::Angle, {{0, 30}, {0.05f, -48}, {0.34f, -5}}},
+                 {"bat", Property::Alpha, {{0.2f, 1}, {0.34f, 0}}}}};
+  return WithEyesShut(WithMouthOpen(clip, 0, laughEnd), 0, laughEnd);
 }
 
 StateMachine PinataStates() {
@@ -142,10 +133,7 @@ Handle<PinataMount> Hang(Object island, Vec2 bough) {
   mount->_spring = spring;
   mount->_figure = object.AddChild("Figure", loop);
   MakeRig(mount->_figure, "pinata/llama", kPinataOrder).SetLocalPosition(-loop);
-  mount->_rope = island.AddChild("PinataRope", bough).Add<LineRenderer>();
-  mount->_rope->SetWidth(0.1f);
-  mount->_rope->SetColor(Color::Hex(0xFFF0C2));
-  mount->_rope->sortingOrder = kPinataOrder - 1;
+  mount->_rope = AddLine(island.AddChild("PinataRope", bough), 0.1f, kRopeColor, kPinataOrder - 1);
   return mount;
 }
 
@@ -164,7 +152,7 @@ void AddPinata(Object root, Vec2 bough) {
   const auto shooter = pinata->_pinataToy = object.AddChild("Opening", {0, -0.3f}).Add<PinataToyShoot>();
   shooter->_prefabs = PinataToys();
   shooter->_onShelfOrder = IslandOrder::kFront;
-  shooter->_onAdd.Add(AddSound(shooter->object, "jingle/success"), &Sound::PlaySound);
+  SoundOn(shooter->_onAdd, shooter->object, "jingle/success");
 
   // Nearer than a toy that jumps out, which would otherwise take the next tap.
   const Object target = object.AddChild("PinataTarget");

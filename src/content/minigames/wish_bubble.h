@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/crane/speech_bubble.h"
+#include "minigames/speech_bubble.h"
 
 namespace boats {
 

@@ -1,6 +1,7 @@
 #include "content/outdoor/garage_face.h"
 
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "shell/behaviours/interactive_object.h"
 #include "shell/behaviours/motion.h"
@@ -16,17 +17,13 @@ constexpr float kLookingAtTheBoats = -80;
 constexpr const char* kVoiceEvent = "Voice";
 
 Clip Trick(std::vector<Track> tracks) {
-  tracks.push_back({"eyes-open", Active, OffBetween(0, 0.7f)});
-  tracks.push_back({"eyes-closed", Active, OnBetween(0, 0.7f)});
-  return {.length = 0.8f, .tracks = std::move(tracks), .events = {{0.01f, kVoiceEvent}}};
+  return WithEyesShut({.length = 0.8f, .tracks = std::move(tracks), .events = {{0.01f, kVoiceEvent}}}, 0, 0.7f);
 }
 
 StateMachine FaceStates() {
   constexpr float kCycle = 4.2f, kBlink = 3;
   StateMachine machine;
-  machine.State("Idle", Loop(kCycle, {{"hat", Y, Sine(0.035f, kCycle, 0, 2)},
-                                      {"eyes-open", Active, OffBetween(kBlink, kBlink + 0.14f)},
-                                      {"eyes-closed", Active, OnBetween(kBlink, kBlink + 0.14f)}}));
+  machine.State("Idle", WithEyesShut(Loop(kCycle, {{"hat", Y, Sine(0.035f, kCycle, 0, 2)}}), kBlink, kBlink + 0.14f));
   machine.NextLayer();
   machine.State("Calm");
   machine.OneShot("Wiggle", Trick({{"hat", Angle, {{0, 0}, {0.12f, 5}, {0.3f, -5}, {0.48f, 3}, {0.7f, 0}}}}), "Wiggle");

@@ -1,8 +1,10 @@
 #include "content/outdoor/harbour.h"
 
 #include "content/menus/menu_backdrop.h"
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
 #include "content/ride/world_layout.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/rig.h"
 #include "engine/water/water_renderer.h"
@@ -117,7 +119,7 @@ void AddRipples() {
 }  // namespace
 
 Harbour AddHarbour() {
-  AddMenuCamera({kOutdoorViewHeight * 4 / 3, kOutdoorViewHeight}, Camera::kSkyBlue);
+  AddStillCamera({kOutdoorViewHeight * 4 / 3, kOutdoorViewHeight}, Camera::kSkyBlue);
   Harbour harbour{.sky = AddSky()};
   AddSun();
   AddClouds();

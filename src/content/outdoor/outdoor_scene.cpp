@@ -1,10 +1,11 @@
 #include "content/outdoor/outdoor_scene.h"
 
-#include "content/menus/menu_props.h"
 #include "content/outdoor/boat_row.h"
 #include "content/outdoor/garage_recipe.h"
 #include "content/outdoor/harbour.h"
 #include "content/parents/parents.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/sound/sounds.h"
 #include "content/widgets/widgets.h"
 #include "engine/ui/layout_group.h"
@@ -15,7 +16,6 @@
 #include "shell/outdoor/curved_line_width_manager.h"
 #include "shell/outdoor/garage_list_spacing.h"
 #include "shell/outdoor/swipe_scroll.h"
-#include "shell/scenes/switch_scene.h"
 
 namespace boats {
 namespace {
@@ -41,10 +41,8 @@ Object AddChannelMark(Object parent, float x, Handle<Water> water) {
   constexpr float kHalfSpan = 1.1f;
   const Object mark = parent.AddChild("ChannelMark", {x, 0});
   mark.Add<WaveRider>()->water = water;
-  const auto rope = mark.AddChild("Rope").Add<LineRenderer>();
+  const auto rope = AddLine(mark.AddChild("Rope"), 0.1f, kRopeColor, OutdoorOrder::kBuoys);
   rope->useWorldSpace = false;
-  rope->sortingOrder = OutdoorOrder::kBuoys;
-  rope->SetColor(Color::Hex(0xFFF0C2));
   for (float t = -1; t < 1.01f; t += 0.2f) rope->points.push_back({kHalfSpan * t, 0.35f + 0.5f * t * t});
   rope->object.Add<CurvedLineWidthManager>()->_targetWidth = 0.08f;
   for (const float side : {-1, 1}) {
@@ -105,8 +103,7 @@ void BuildOutDoorScene() {
 
   const SceneUi ui = AddSceneUi();
   AddArrows(ui.buttons, carousel);
-  const auto home = AddHomeButton(ui.buttons);
-  home->onClick.Add(home->object.Add<SwitchScene>(), &SwitchScene::LoadSceneTaponHome, ConstantsBoat::mainMenuScene);
+  AddHomeButton(ui.buttons, ConstantsBoat::mainMenuScene);
   AddRatePopup(ui, RateType::OutDoor);
   AddRateStar(ui, Anchor::kTopRight, {-135, -140}, kButtonSize);
 }

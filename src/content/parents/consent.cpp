@@ -15,9 +15,7 @@ Object AddOfflineView(Handle<PrivacyPolicyAlert> alert, std::string name, std::s
   view.SetActive(false);
   AddCaption(view, std::move(titleTerm), {1100, 130}, {0, 410});
   AddImage(view, "parents/harbour", {0, -350}, 0.85f);
-  const auto close = AddRoundButton(view, "CloseButton", ButtonPicture::Cross, 210);
-  close->object.Get<RectTransform>()->Place(Anchor::kTopRight, Vec2(-50));
-  close->onClick.Add(alert, &PrivacyPolicyAlert::HideContent);
+  AddCloseButton(view)->onClick.Add(alert, &PrivacyPolicyAlert::HideContent);
   return view;
 }
 

@@ -55,7 +55,7 @@ void AddForParents(const SceneUi& ui) {
   AddLinks(page, row);
   if (row.ChildCount() == 0) AddImage(board, "parents/harbour", {0, -330});
   if (ui.controller->ratePopup) AddFeedbackStar(page, ui.controller->ratePopup);
-  HideOnClick(AddCloseButton(page), page);
+  HideOnClick(AddCloseButton(board), page);
   HideOnClick(FadeButton(page), page);
 
   const auto button = AddRoundButton(ui.buttons, "ParentsButton", ButtonPicture::Parents, 190);

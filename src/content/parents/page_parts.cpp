@@ -1,5 +1,7 @@
 #include "content/parents/page_parts.h"
 
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
 #include "engine/animation/animator.h"
 #include "shell/parents/outward_links.h"
 #include "shell/text/scale_text_font.h"
@@ -7,23 +9,14 @@
 namespace boats {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x33407F);
 constexpr float kStarDrawnSize = 400;
 
 StateMachine StarMoods() {
   using enum Property;
   StateMachine machine;
-  machine.State("Glad", {.length = 3,
-                         .loop = true,
-                         .tracks = {{"Figure", Angle, Sine(5, 3)},
-                                    {"Figure", Scale, Sine(0.03f, 3, 1, 2)},
-                                    {"eyes-open", Active, OffBetween(2, 2.12f)},
-                                    {"eyes-closed", Active, OnBetween(2, 2.12f)}}});
-  machine.State("Sad", {.length = 3,
-                        .loop = true,
-                        .tracks = {{"Figure", Angle, Sine(2, 3, -9)},
-                                   {"mouth", Active, Curve::Constant(0)},
-                                   {"mouth-sad", Active, Curve::Constant(1)}}});
+  machine.State("Glad", WithEyesShut(Loop(3, {{"Figure", Angle, Sine(5, 3)}, {"Figure", Scale, Sine(0.03f, 3, 1, 2)}}),
+                                     2, 2.12f));
+  machine.State("Sad", Loop(3, {{"Figure", Angle, Sine(2, 3, -9)}, Shown("mouth", false), Shown("mouth-sad")}));
   machine.Go("Glad", "Sad").If("Sad").Blend(0.3f);
   return machine;
 }
@@ -42,7 +35,7 @@ std::vector<std::string> PrivacyTerms() {
 Handle<Text> AddWrappedText(Object parent, int fontSize, Vec2 size, Vec2 position,
                             const std::function<void(Object)>& addSource) {
   const auto text = AddText(parent, "Paragraph", fontSize, size, position);
-  text->color = kInk;
+  text->color = kInkColor;
   addSource(text->object);
   const int denser = fontSize * 21 / 20;
   text->object.Add<ScaleTextFont>()->languagesForScale = {

@@ -73,7 +73,7 @@ void AddRatePopup(const SceneUi& ui, RateType type) {
   popup->connectionAlertPopup = ui.controller->connectionPopup;
   popup->_star = AddStar(popup->content->object, "Star", 420, {0, 200}).Get<Animator>();
   popup->startView = AddLikePage(popup);
-  AddCloseButton(popup)->onClick.Add(popup, &RatePopup::Close);
+  AddCloseButton(popup->content->object)->onClick.Add(popup, &RatePopup::Close);
   FadeButton(popup)->onClick.Add(popup, &RatePopup::Close);
 }
 

@@ -2,8 +2,8 @@
 
 #include "content/garage/prize_chest.h"
 #include "content/heroes/heroes.h"
-#include "content/menus/menu_props.h"
-#include "content/ports/port_motion.h"
+#include "content/parts/named_motions.h"
+#include "content/parts/playful.h"
 #include "content/ports/port_table.h"
 #include "content/ride/world_layout.h"
 #include "content/sky/night_looks.h"
@@ -74,6 +74,26 @@ void AddShore(Object land, const PortDesign& port) {
   }
 }
 
+Clip DoorClip(Curve width, float swingTime) {
+  const float length = width.EndTime();
+  return {.length = length,
+          .tracks = {{"door-left", Property::ScaleX, width}, {"door-right", Property::ScaleX, width}},
+          .events = {{swingTime, "Swing"}}};
+}
+
+// The two leaves of the door. Its clips raise "Swing" as they begin to move.
+StateMachine GarageDoorMachine() {
+  constexpr float kAjar = 0.08f;
+  // The door is told to close as the boat sets off, so it waits until the boat is clear.
+  constexpr float kBoatClear = 0.8f;
+  StateMachine machine;
+  machine.State("Shut");
+  machine.State(BoatsGarrage::_garageOpen, DoorClip({{0, 1}, {0.45f, kAjar}, {0.58f, 0.15f}, {0.7f, kAjar}}, 0.01f));
+  machine.State(BoatsGarrage::_garageClose,
+                DoorClip({{kBoatClear, kAjar}, {1.4f, 1}, {1.5f, 0.95f}, {1.6f, 1}}, kBoatClear));
+  return machine;
+}
+
 // Boat and hero stand between its inside and its front.
 Handle<Animator> AddBoathouse(Object land, const PortDesign& port) {
   const Object house = AddDrawing(land, DrawingOf(port, "garage"), {0, 0}, Order::kDoor);
@@ -81,7 +101,7 @@ Handle<Animator> AddBoathouse(Object land, const PortDesign& port) {
   inside.SetParent(land);
   inside.Get<SpriteRenderer>()->sortingOrder = kInsideOrder;
   const auto door = house.Add<Animator>(GarageDoorMachine());
-  door->On("Swing", AddSound(house, "toy/door"), &Sound::PlaySound);
+  SoundOn(door, "Swing", "toy/door");
   return door;
 }
 
@@ -134,10 +154,10 @@ void AddFinish(Object land, Handle<Sound> call) {
   finish->_cameraPosition = land.AddChild("CameraPoint");
   finish->_chest = AddPrizeChest(land, kChest);
   finish->_boatMoveCurve = {{0, 0}, {0.1f, 0.25f}, {0.5f, 0.8f}, {1, 1}};
-  finish->_onFinish.Add(AddSound(line, "jingle/fanfare"), &Sound::PlaySound);
+  SoundOn(finish->_onFinish, line, "jingle/fanfare");
   finish->_onFinish.Add(AddConfetti(gate, {0, 1}, 0), &ParticleSystem::Play);
   finish->_onHeroJump.Add(call, &Sound::PlaySound);
-  finish->_onHeroJump.Add(AddSound(gate, "jingle/applause"), &Sound::PlaySound);
+  SoundOn(finish->_onHeroJump, gate, "jingle/applause");
   // Behind the hero, whose face the photograph wants.
   finish->_onHeroJump.Add(AddConfetti(land, {kHeroLandingX, 1}, Order::kHeroAshore - 1), &ParticleSystem::Play);
 }

@@ -9,43 +9,6 @@ constexpr float kShelfScale = 1.25f;
 
 }  // namespace
 
-Object AddActor(Object parent, std::string_view drawing, int order, Vec2 position, float scale) {
-  const Object rig = MakeRig(parent, drawing, order);
-  rig.SetLocalPosition(position);
-  rig.SetLocalScale(Vec2(scale, std::abs(scale)));
-  SetNightTint(rig, NightTint::Actor);
-  return rig;
-}
-
-StateMachine Alive(float length, std::vector<Track> tracks) {
-  StateMachine machine;
-  machine.State("Idle", Loop(length, std::move(tracks)));
-  AddBlinking(machine);
-  machine.State("Calm");
-  return machine;
-}
-
-Handle<Animator> AddBouncingAnimator(Object object, StateMachine machine, float hop) {
-  machine.OneShot("Jumping", Bounce(hop), "Jump");
-  const auto animator = object.Add<Animator>(std::move(machine));
-  animator->randomPhase = true;
-  return animator;
-}
-
-Handle<Button> TriggerOnTouch(Handle<Animator> animator, Rect box, std::string_view sound, std::string trigger) {
-  const auto button = AddTapArea(animator->object.AddChild("Touch"), box, sound);
-  button->onPress.Add(animator, &Animator::SetTrigger, std::move(trigger));
-  return button;
-}
-
-void TriggerOnBoat(Handle<Animator> animator, Object area, std::string_view sound, std::string trigger) {
-  AddGreeting(area, sound)->_onBoatEnter.Add(animator, &Animator::SetTrigger, std::move(trigger));
-}
-
-void SoundOn(Handle<Animator> animator, std::string event, std::string_view sound) {
-  animator->On(std::move(event), AddSound(animator->object, sound), &Sound::PlaySound);
-}
-
 Handle<ParticleSystem> AddShower(Object parent, std::string_view picture, int count, Vec2 position) {
   const auto shower = AddBurst(parent, picture, count, position, Order::kAroundBoat);
   shower->spread = 170;

@@ -1,5 +1,7 @@
 #include "content/props/props.h"
 
+#include "content/parts/templates.h"
+
 namespace boats {
 
 std::vector<Template> Slings() { return {{"Catapult", MakeCatapult}, {"PalmSling", MakePalmSling}}; }
@@ -14,11 +16,7 @@ std::vector<Template> Surprises() {
 }
 
 std::vector<Template> AllProps() {
-  std::vector<Template> all = {ToyShopIsland(), SweetShopIsland()};
-  for (const auto& family : {Slings(), PropAttractions(), Surprises(), SmallFish()}) {
-    all.insert(all.end(), family.begin(), family.end());
-  }
-  return all;
+  return Joined({{ToyShopIsland(), SweetShopIsland()}, Slings(), PropAttractions(), Surprises(), SmallFish()});
 }
 
 }  // namespace boats

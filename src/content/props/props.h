@@ -23,7 +23,6 @@ Object MakeCake();
 std::vector<Template> Surprises();
 
 // Fish, seahorses and shoals.
-Object MakeShoal();
 std::vector<Template> SmallFish();
 // Fills the road with them.
 void AddSmallFish(Object parent);

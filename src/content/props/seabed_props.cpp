@@ -1,7 +1,12 @@
 // What lives on the sea floor: the urchin, the giant clam and the octopus.
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
+#include "content/sound/sounds.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "engine/physics/physics.h"
 #include "minigames/holders/held_toy.h"
 #include "minigames/props/collision_hedgehog.h"
@@ -25,8 +30,8 @@ StateMachine UrchinMachine() {
                                       .loop = true,
                                       .tracks = {{"body", Scale, Sine(0.04f, 0.6f, 1.15f, 3)},
                                                  {"spines", Scale, Curve::Constant(1.15f)},
-                                                 {"mouth", Active, Curve::Constant(0)},
-                                                 {"mouth-open", Active, Curve::Constant(1)}},
+                                                 Shown("mouth", false),
+                                                 Shown("mouth-open")},
                                       .events = {{0, "Blow"}}}));
   machine.Go("Calm", "Blow").If("bubbleflow");
   machine.Go("Blow", "Calm").IfNot("bubbleflow").AtEnd().Blend(0.4f);
@@ -57,10 +62,7 @@ Handle<ObjectDrag> AddTreasure(Object parent, std::string_view picture, Vec2 pos
 
 Clip OpenShell(float length, Curve lid) {
   return {.length = length,
-          .tracks = {{"lid", Active, Curve::Constant(0)},
-                     {"lid-open", Active, Curve::Constant(1)},
-                     {"lid-open", ScaleY, std::move(lid)},
-                     {"Cushion", Active, Curve::Constant(1)}}};
+          .tracks = {Shown("lid", false), Shown("lid-open"), {"lid-open", ScaleY, std::move(lid)}, Shown("Cushion")}};
 }
 
 StateMachine ShellMachine() {

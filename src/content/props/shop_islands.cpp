@@ -1,9 +1,13 @@
 // Two islands that hand out toys and sweets, and have places to put them down.
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
+#include "content/sound/sounds.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "minigames/holders/drop_to_island.h"
 #include "minigames/holders/object_on_shelf.h"
 #include "minigames/holders/toy_removal.h"
@@ -14,18 +18,11 @@ namespace {
 
 using enum Property;
 
-constexpr float kBack = kGround + 0.25f;
 constexpr int kFurniture = IslandOrder::kThings + 1;
 constexpr float kForwardZ = -0.5f;
 // Both beyond the view of the open island.
 constexpr Rect kPlayArea{{-18, -8}, {14, 14}};
 constexpr Rect kDeep{{-9, -7}, {6, -4.7f}};
-
-std::vector<Template> Toys(std::initializer_list<std::string_view> pictures) {
-  std::vector<Template> toys;
-  for (const std::string_view picture : pictures) toys.push_back(ToyTemplate(picture));
-  return toys;
-}
 
 // Its toys lie behind the island's touch area until that is open, and then before the scenery.
 Object AddShopFloor(Object island) {
@@ -50,7 +47,7 @@ void AddDropSpot(Object floor, std::string_view picture, Vec2 position, Template
   spot->_angle = 0;
   spot->_dropInOrder = IslandOrder::kFront;
   spot->_autoFillPrefab = std::move(firstToy);
-  spot->onDropIn.Add(AddSound(top, "jingle/ding"), &Sound::PlaySound);
+  SoundOn(spot->onDropIn, top, "jingle/ding");
   spot->onDropIn.Add(AddShower(top, "kit/star", 9), &ParticleSystem::Play);
 
   const auto island = floor.Parent().Get<Island>();
@@ -69,8 +66,9 @@ Object MakeToyShop() {
   const Object picture = AddSprite(stall, "props/toy-stall", {}, kFurniture);
   AnswerTouch(picture, {{-2.5f, 3}, {2.5f, 4.8f}}, "island/doorbell");
   EnableWhileOpen(island, picture.Get<Collider>());
-  AddShelfPair(stall, "props/toy-stall", Toys({"teddy", "rocket", "drum", "duck", "beach-ball", "robot", "car"}),
-               kFurniture + 1, kFurniture + 2);
+  AddShelfPair(stall, "props/toy-stall",
+               ToyTemplates({"teddy", "rocket", "drum", "duck", "beach-ball", "robot", "car"}), kFurniture + 1,
+               kFurniture + 2);
   AddDropSpot(floor, "props/pedestal", {2.45f, kGround - 0.15f});
   AddDropSpot(floor, "props/pedestal", {4.05f, kGround}, ToyTemplate("crown"));
   const Object egg = AddSurpriseEgg(floor, {-3.9f, kGround}, IslandOrder::kFront - 1);
@@ -82,7 +80,7 @@ StateMachine MachineStates() {
   StateMachine machine = Alive(2, {{"machine", ScaleY, Sine(0.012f, 2, 1)}});
   Clip sliding = Loop(0.5f, {{"machine", ScaleY, Sine(0.04f, 0.5f, 1, 2)}, {"machine", Angle, Sine(1.5f, 0.5f)}});
   for (const char* wheel : {"wheel-0", "wheel-1", "wheel-2", "wheel-3"}) {
-    sliding.tracks.push_back({wheel, Angle, Curve::Linear({{0, 0}, {0.5f, -180}})});
+    sliding.tracks.push_back({wheel, Angle, Turning(-180, 0.5f)});
   }
   machine.State("Sliding", WithEyesShut(sliding));
   machine.Go("Calm", "Sliding").If("ShouldSlide");
@@ -97,7 +95,7 @@ void AddSweetMachine(Object floor, Vec2 position) {
   const Object machine = place.AddChild("Parts");
   AddParts(machine, kDrawing, IslandOrder::kThings);
   const auto slider = place.AddChild("Slider", ArtPoint(kDrawing, "hatch")).Add<ObjectOnSlider>();
-  Stock(slider, Toys({"ice-cream", "cupcake", "doughnut", "cookie", "lollipop"}), kOnBelt, kOnBelt);
+  Stock(slider, ToyTemplates({"ice-cream", "cupcake", "doughnut", "cookie", "lollipop"}), kOnBelt, kOnBelt);
   slider->_duration = 1.1f;
   slider->sliderAnimator = AddBouncingAnimator(machine, MachineStates());
   slider->destinationPoint = slider->object.AddChild("End");

@@ -1,7 +1,12 @@
 // What bends: the catapult, the palm sling and the palm grove.
 #include "content/islands/make_island.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
+#include "content/sound/sounds.h"
+#include "content/zones/zone_parts.h"
 #include "minigames/catapults/catapult.h"
 #include "minigames/catapults/catapult_palm_controller.h"
 #include "minigames/props/bending.h"

@@ -1,5 +1,10 @@
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
+#include "content/sound/sounds.h"
+#include "content/zones/zone_parts.h"
 #include "engine/physics/collider.h"
 #include "minigames/holders/toy_removal.h"
 #include "minigames/props/fish_random_animation.h"
@@ -127,8 +132,6 @@ StateMachine SpratMachine() {
   return machine;
 }
 
-}  // namespace
-
 Object MakeShoal() {
   const Object root = MakeSwimmer("Shoal");
   AddBoxTrigger(root, {4, 5});
@@ -148,6 +151,8 @@ Object MakeShoal() {
   }
   return root;
 }
+
+}  // namespace
 
 std::vector<Template> SmallFish() {
   return {{"Shoal", MakeShoal},

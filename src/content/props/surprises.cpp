@@ -1,9 +1,14 @@
 // The party things: presents, surprise eggs, balloons and the flying cake.
 #include "common/constants_boat.h"
 #include "common/layers.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
+#include "content/sound/sounds.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "engine/physics/physics.h"
 #include "engine/water/buoyancy.h"
 #include "minigames/holders/gifts.h"
@@ -79,17 +84,16 @@ void AddBalloon(Object bunch, const BalloonDesign& design) {
 StateMachine GiftBoxMachine() {
   StateMachine machine = Alive(2, {{"lid", Y, {{1.2f, 0}, {1.35f, 0.16f}, {1.5f, 0}, {1.62f, 0.1f}, {1.75f, 0}}}});
   const Curve rattle{{0, 0}, {0.12f, 7}, {0.28f, -8}, {0.44f, 9}, {0.6f, -10}, {0.74f, 11}, {0.88f, -11}, {1, 0}};
-  machine.State("Opening", {.length = 4.2f,
-                            .tracks = {{"box", Angle, rattle},
-                                       {"box", ScaleY, {{0.7f, 1}, {0.95f, 0.8f}, {1.1f, 1.15f}, {1.35f, 1}}},
-                                       {"box", Scale, {{3.4f, 1}, {3.6f, 1.1f}, {3.95f, 0}}},
-                                       {"lid", Y, {{1, 0}, {1.4f, 2}, {2, 1.2f}}},
-                                       {"lid", X, Curve::Linear({{1, 0}, {2, -3}})},
-                                       {"lid", Angle, Curve::Linear({{1, 0}, {2, 140}})},
-                                       {"lid", Scale, {{1.6f, 1}, {2, 0}}},
-                                       {"eyes-open", Active, OffBetween(0, 1)},
-                                       {"eyes-closed", Active, OnBetween(0, 1)}},
-                            .events = {{0, "Rattle"}, {1, "Pop"}, {2, "Gift"}}});
+  const Clip opening{.length = 4.2f,
+                     .tracks = {{"box", Angle, rattle},
+                                {"box", ScaleY, {{0.7f, 1}, {0.95f, 0.8f}, {1.1f, 1.15f}, {1.35f, 1}}},
+                                {"box", Scale, {{3.4f, 1}, {3.6f, 1.1f}, {3.95f, 0}}},
+                                {"lid", Y, {{1, 0}, {1.4f, 2}, {2, 1.2f}}},
+                                {"lid", X, Curve::Linear({{1, 0}, {2, -3}})},
+                                {"lid", Angle, Curve::Linear({{1, 0}, {2, 140}})},
+                                {"lid", Scale, {{1.6f, 1}, {2, 0}}}},
+                     .events = {{0, "Rattle"}, {1, "Pop"}, {2, "Gift"}}};
+  machine.State("Opening", WithEyesShut(opening, 0, 1));
   machine.Go("Calm", "Opening").OnTrigger("Open");
   return machine;
 }
@@ -190,7 +194,7 @@ Object AddSurpriseEgg(Object parent, Vec2 position, int order) {
   const auto toy = egg.Add<GiftToyOpen>();
   toy->_prefabs = FloatingToys();
   toy->_giftShootForce = 55;
-  toy->_onGiftOpen.Add(AddSound(egg, "jingle/collect"), &Sound::PlaySound);
+  SoundOn(toy->_onGiftOpen, egg, "jingle/collect");
   toy->_onGiftOpen.Add(AddConfetti(egg, 18, {}), &ParticleSystem::Play);
   const auto animator = egg.Add<Animator>(EggMachine());
   animator->keepStateOnDisable = true;

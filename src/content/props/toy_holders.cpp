@@ -1,8 +1,13 @@
 // The holders of toys on the open sea: the whirlpool and the snack raft.
 #include "common/layers.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
+#include "content/sound/sounds.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "minigames/holders/object_drag_physics_disabler.h"
 #include "minigames/holders/object_on_shelf.h"
 #include "minigames/holders/objects_down.h"
@@ -65,9 +70,7 @@ Object AddBasket(Object zone) {
 StateMachine HamsterMachine() {
   StateMachine machine = Alive(2, {{"head", Angle, Sine(4, 2)}});
   machine.NextLayer();
-  machine.State("Hiding", {.length = 2.5f,
-                           .loop = true,
-                           .tracks = {{"body", Y, Sine(0.1f, 2.5f, -0.75f)}, {"body", Scale, Curve::Constant(0.75f)}}});
+  machine.State("Hiding", Loop(2.5f, {{"body", Y, Sine(0.1f, 2.5f, -0.75f)}, {"body", Scale, Curve::Constant(0.75f)}}));
   machine.State("Rising", {.length = 0.4f,
                            .tracks = {{"body", Y, {{0, -0.7f}, {0.2f, 0.05f}, {0.4f, 0}}},
                                       {"body", ScaleY, {{0, 0.75f}, {0.2f, 1.12f}, {0.4f, 1}}}},
@@ -148,10 +151,7 @@ Object MakeSnackRaft() {
   AnswerTouch(raft.Part("sign"), {{-1.6f, -0.9f}, {1.6f, 1.2f}}, "island/doorbell");
   AddHamster(raft);
 
-  std::vector<Template> snacks;
-  for (const char* snack : {"apple", "banana", "watermelon", "carrot", "strawberry", "doughnut"}) {
-    snacks.push_back(ToyTemplate(snack));
-  }
+  const auto snacks = ToyTemplates({"apple", "banana", "watermelon", "carrot", "strawberry", "doughnut"});
   AddShelfPair(raft, "props/snack-raft", snacks, kBehindCounter, kOnCounter);
   AddOctopusKing(zone);
   return zone;

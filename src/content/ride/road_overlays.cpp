@@ -1,5 +1,6 @@
 #include "content/ride/road_overlays.h"
 
+#include "content/parts/clips.h"
 #include "content/sound/sounds.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
@@ -23,11 +24,9 @@ StateMachine StartButtonMachine() {
                            .tracks = {{kButton, Scale, {{0, 0}, {0.28f, 1.15f}, {0.45f, 1}}}},
                            .events = {{0.01f, "Pop"}}});
   machine.State("Invite",
-                {.length = 1.8f,
-                 .loop = true,
-                 .tracks = {{kButton, Scale, {{0, 1}, {0.4f, 1.06f}, {0.55f, 0.92f}, {1.3f, 0.92f}, {1.8f, 1}}},
+                Loop(1.8f, {{kButton, Scale, {{0, 1}, {0.4f, 1.06f}, {0.55f, 0.92f}, {1.3f, 0.92f}, {1.8f, 1}}},
                             {"hand", X, {{0, 0}, {0.5f, -45}, {1.3f, -45}, {1.8f, 0}}},
-                            {"hand", Y, {{0, 0}, {0.5f, 70}, {1.3f, 70}, {1.8f, 0}}}}});
+                            {"hand", Y, {{0, 0}, {0.5f, 70}, {1.3f, 70}, {1.8f, 0}}}}));
   machine.State(
       "Fade",
       {.length = 0.35f, .tracks = {{kButton, Scale, {{0, 1}, {0.1f, 1.2f}, {0.3f, 0}}}}, .events = {{0.33f, "Faded"}}});
@@ -43,10 +42,10 @@ void AddPrint(Object canvas, Handle<Photograph> photograph) {
   for (const float side : {-1.f, 1.f}) {
     const Object balloons = AddImage(card, "road/photo_balloons", {side * 900, 0})->object;
     balloons.SetLocalScale(Vec2(-side, 1));
-    AddLoopingClip(balloons, {.length = 3, .loop = true, .tracks = {{"", Y, Sine(24, 3)}, {"", Angle, Sine(2, 3)}}});
+    AddLoopingClip(balloons, Loop(3, {{"", Y, Sine(24, 3)}, {"", Angle, Sine(2, 3)}}));
   }
   const Object print = AddRect(card, "Print", {0, 0})->object;
-  AddLoopingClip(print, {.length = 5, .loop = true, .tracks = {{"", Angle, Sine(1, 5, 2.5f)}}});
+  AddLoopingClip(print, Loop(5, {{"", Angle, Sine(1, 5, 2.5f)}}));
   print.SetLocalScale(1.1f);
   AddImage(print, "road/photo_card");
   photograph->_image = AddRect(print, "Picture", {1104, 828}, {0, 60})->object.Add<RawImage>();
@@ -73,7 +72,7 @@ void AddStartButton() {
   // An island that opens takes the button away without a fade.
   Island::onOpenAction.Add(start, &StartButtonBoats::ChangeCanRevealState, true);
   const auto animator = root.Add<Animator>(StartButtonMachine());
-  animator->On("Pop", AddSound(root, "ui/pop"), &Sound::PlaySound);
+  SoundOn(animator, "Pop", "ui/pop");
   animator->On("Faded", start, &StartButtonBoats::StartButtonDisable);
   animator->On("Faded", start, &StartButtonBoats::ChangeCanRevealState, true);
 
@@ -81,7 +80,7 @@ void AddStartButton() {
   prompt->_button = button;
   prompt->_onPlay.Add(start, &StartButtonBoats::ResetTimer);
   prompt->_onAnswered.Add(start, &StartButtonBoats::StartButtonFade);
-  prompt->_onPress.Add(AddSound(root, "ui/whoosh"), &Sound::PlaySound);
+  SoundOn(prompt->_onPress, root, "ui/whoosh");
 }
 
 void AddPhotograph() {
@@ -94,7 +93,7 @@ void AddPhotograph() {
   photograph->_backlayer->raycastTarget = true;
   AddPrint(canvas, photograph);
   photograph->_flash = AddFill(canvas, "Flash", Color::White().WithAlpha(0));
-  photograph->_onShowEvent.Add(AddSound(canvas, "ui/camera"), &Sound::PlaySound);
+  SoundOn(photograph->_onShowEvent, canvas, "ui/camera");
 }
 
 }  // namespace boats

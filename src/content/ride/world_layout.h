@@ -31,7 +31,6 @@ inline constexpr int kZones = -15;
 inline constexpr int kBehindBoat = -10;
 inline constexpr int kDoor = -6;
 inline constexpr int kBoat = -5;
-inline constexpr int kLooseThings = -4;
 inline constexpr int kAroundBoat = -2;
 inline constexpr int kFrontWater = 0;
 inline constexpr int kSeabed = 10;

@@ -1,6 +1,7 @@
 #include "content/sky/night_looks.h"
 
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "engine/animation/animator.h"
 #include "engine/render/rig.h"
 #include "ride/sky/daylight.h"
 #include "ride/sky/night_mode.h"

@@ -1,11 +1,12 @@
 #include "content/sky/night_sky.h"
 
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
 #include "content/world/layers.h"
 #include "engine/physics/collider.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/rig.h"
 #include "ride/sky/constellations.h"
 #include "ride/sky/daylight.h"
@@ -76,7 +77,7 @@ Object AddAppearingFigure(Object root, const std::string& parameter, bool whenSh
         .tracks = {{kFigure, Alpha, {{0, alpha.x}, {seconds, alpha.y}}}, {kFigure, Y, {{0, y.x}, {seconds, y.y}}}}};
   };
   StateMachine machine;
-  machine.State("Away", {.tracks = {{kFigure, Active, Curve::Constant(0)}}});
+  machine.State("Away", {.tracks = {Shown(kFigure, false)}});
   machine.State("Coming", move(3, {0, 1}, {-rise, 0}));
   machine.State("Going", move(2, {1, 0}, {0, -rise}));
   machine.Go("Away", "Coming").IfEquals(parameter, whenShown).Blend(0);
@@ -101,10 +102,8 @@ Object MakeConstellation(const Constellation& design) {
   picture.SetLocalPosition(Vec3(0, Random::Range(-0.2f, 0.15f), kFarBehind));
   picture.SetLocalAngle(Random::Range(-10.f, 10.f));
   AddSprite(picture, design.drawing, {}, Order::kSun - 2);
-  const auto line = picture.AddChild("Line").Add<LineRenderer>();
+  const auto line = AddLine(picture.AddChild("Line"), 0.05f, Color::White(), Order::kSun - 1);
   line->useWorldSpace = false;
-  line->sortingOrder = Order::kSun - 1;
-  line->SetWidth(0.05f);
   Clip twinkle = Loop(kTwinkleSeconds, {});
   for (int i = 1; i <= design.stars; ++i) {
     line->points.push_back(ArtPoint(design.drawing, fmt::format("star{}", i)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 #include "ride/sky/sky_zones.h"
 
 namespace boats {

@@ -1,6 +1,7 @@
 #include "content/sky/weathers.h"
 
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
 #include "content/sky/night_sky.h"
 #include "content/sky/palettes.h"

@@ -1,5 +1,6 @@
 #include "content/sound/sounds.h"
 
+#include "engine/animation/animator.h"
 #include "shell/sound/low_pass_filter_controller.h"
 #include "shell/sound/music_player.h"
 #include "shell/sound/sounds_player.h"
@@ -16,6 +17,10 @@ Handle<Sound> AddSounds(Object object, std::initializer_list<std::string_view> c
   const auto sound = object.Add<Sound>();
   sound->clips = AudioClip::FindAll(clips);
   return sound;
+}
+
+void SoundOn(Handle<Animator> animator, std::string event, std::string_view sound) {
+  animator->On(std::move(event), AddSound(animator->object, sound), &Sound::PlaySound);
 }
 
 Handle<AudioSource> AddLoop(Object object, std::string_view clip, float volume) {

@@ -2,8 +2,8 @@
 
 #include "common/constants_boat.h"
 #include "common/settings.h"
-#include "content/analytics/analytics.h"
 #include "content/sound/sounds.h"
+#include "content/start/analytics.h"
 #include "ride/boat_data.h"
 #include "shell/debug/debug_overlays.h"
 #include "shell/startup/android_permissions_resolver.h"

@@ -46,7 +46,7 @@ Handle<DropToBoat> AddCargo(Object boat, Vec2 holderPoint, Vec2 heroFeet) {
   cargo->boat = boat.Get<Rigidbody>();
   // Level with the hull, so that a finger on both takes the smaller one, whichever way the boat faces.
   cargo->_dropTransform = boat.AddChild("Cargo", holderPoint);
-  cargo->OnDropIn.Add(AddSound(zone, "toy/land"), &Sound::PlaySound);
+  SoundOn(cargo->OnDropIn, zone, "toy/land");
   cargo->OnDropIn.Add(AddLandingSparks(boat, holderPoint), &ParticleSystem::Play);
   return cargo;
 }

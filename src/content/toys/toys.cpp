@@ -2,6 +2,8 @@
 
 #include "common/constants_boat.h"
 #include "common/layers.h"
+#include "content/parts/clips.h"
+#include "content/parts/templates.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -87,10 +89,8 @@ constexpr float kSinkerStartDepth = 1.2f;
 std::shared_ptr<const StateMachine> ToyStates() {
   static const auto machine = [] {
     StateMachine states;
-    states.State("Rock", {.length = 2.6f,
-                          .loop = true,
-                          .tracks = {{"Picture", Property::Angle, Sine(5, 2.6f)},
-                                     {"Picture", Property::Y, Sine(0.04f, 2.6f, 0, 1, 0.25f)}}});
+    states.State("Rock", Loop(2.6f, {{"Picture", Property::Angle, Sine(5, 2.6f)},
+                                     {"Picture", Property::Y, Sine(0.04f, 2.6f, 0, 1, 0.25f)}}));
     states.OneShot("Squash",
                    {.length = 0.35f,
                     .tracks = {{"Picture", Property::ScaleX, {{0, 1}, {0.08f, 1.25f}, {0.2f, 0.92f}, {0.35f, 1}}},
@@ -140,7 +140,7 @@ Handle<Drag> MakeLoose(const ToyDesign& design) {
   animator->randomPhase = true;
   const auto drag = toy.Add<Drag>();
   drag->_onDrag.Add(animator, &Animator::SetTrigger, "Touch");
-  drag->_onDrag.Add(AddSound(toy, design.sound), &Sound::PlaySound);
+  SoundOn(drag->_onDrag, toy, design.sound);
   return drag;
 }
 
@@ -205,6 +205,12 @@ Template ToyTemplate(std::string_view picture) {
   return TemplateOf(*found);
 }
 
+std::vector<Template> ToyTemplates(std::initializer_list<std::string_view> pictures) {
+  std::vector<Template> toys;
+  for (const std::string_view picture : pictures) toys.push_back(ToyTemplate(picture));
+  return toys;
+}
+
 Template FallingToyTemplate(std::string_view picture) {
   const Template plain = ToyTemplate(picture);
   return {"Falling" + plain.name, [plain] {
@@ -226,12 +232,6 @@ Object MakeRiggedToy(const RiggedToy& toy) {
                   .rigged = true});
 }
 
-std::vector<Template> RubberToys() {
-  std::vector<Template> templates;
-  for (const ToyDesign& design : kRubberToys) {
-    templates.push_back({design.name, [design] { return MakeRubberToy(design); }});
-  }
-  return templates;
-}
+std::vector<Template> RubberToys() { return TemplatesOf(kRubberToys, MakeRubberToy); }
 
 }  // namespace boats

@@ -13,6 +13,7 @@ std::vector<Template> SinkingToys();
 std::vector<Template> Foods();
 // By the name of its picture in assets/art/toys; throws for an unknown one.
 Template ToyTemplate(std::string_view picture);
+std::vector<Template> ToyTemplates(std::initializer_list<std::string_view> pictures);
 // The same toy, made to pop out of whatever it is put on and to tumble 6 to the left and 7 down.
 Template FallingToyTemplate(std::string_view picture);
 

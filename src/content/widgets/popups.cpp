@@ -64,8 +64,8 @@ void DressPopup(Handle<BasePopup> popup, Vec2 size) {
   ring.Get<RectTransform>()->Place(Anchor::kTopLeft, {kCornerInset, -kCornerInset});
 }
 
-Handle<Button> AddCloseButton(Handle<BasePopup> popup) {
-  const auto button = AddRoundButton(popup->content->object, "CloseButton", ButtonPicture::Cross, 210);
+Handle<Button> AddCloseButton(Object board) {
+  const auto button = AddRoundButton(board, "CloseButton", ButtonPicture::Cross, 210);
   button->object.Get<RectTransform>()->Place(Anchor::kTopRight, Vec2(-kCornerInset));
   return button;
 }
@@ -80,7 +80,7 @@ Handle<ParentGateNumbers> AddParentGate(Object popups) {
   gate->_questionText->color = kQuestionColor;
   const Object row = AddRow(board, {0, -210}, 60);
   for (int i = 0; i < ParentGateNumbers::_answersCount; ++i) AddAnswer(gate, row);
-  AddCloseButton(gate)->onClick.Add(gate, &ParentGateNumbers::HideFromClose);
+  AddCloseButton(board)->onClick.Add(gate, &ParentGateNumbers::HideFromClose);
   FadeButton(gate)->onClick.Add(gate, &ParentGateNumbers::HideFromFade);
   return gate;
 }

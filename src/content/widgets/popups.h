@@ -26,7 +26,7 @@ Handle<Popup> AddPopup(Object popups, std::string name, Vec2 size) {
 }
 
 // On the board's upper right corner, named "CloseButton". The caller says what it does.
-Handle<Button> AddCloseButton(Handle<BasePopup> popup);
+Handle<Button> AddCloseButton(Object board);
 Handle<Button> FadeButton(Handle<BasePopup> popup);
 
 Handle<ParentGateNumbers> AddParentGate(Object popups);

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "content/parts/pictures.h"
 #include "content/widgets/popups.h"
 #include "engine/ui/event_system.h"
 #include "shell/menus/button_controller.h"
 #include "shell/popups/ui_controller.h"
 #include "shell/scenes/back_button_handler.h"
+#include "shell/scenes/switch_scene.h"
 #include "shell/startup/ui_safe_area_resizer.h"
 
 namespace boats {
@@ -15,7 +17,6 @@ namespace {
 constexpr float kEdgeMargin = 36;
 constexpr int kDragThreshold = 14;
 constexpr int kCaptionSize = 84;
-constexpr Color kCaptionColor = Color::Hex(0x33407F);
 
 struct ButtonLook {
   const char* dome;
@@ -95,6 +96,11 @@ Handle<Button> AddHomeButton(Object parent) {
   return button;
 }
 
+void AddHomeButton(Object parent, const std::string& scene) {
+  const auto home = AddHomeButton(parent);
+  home->onClick.Add(home->object.Add<SwitchScene>(), &SwitchScene::LoadSceneTaponHome, scene);
+}
+
 void PinToEdge(Object object, Vec2 anchor) {
   const auto rect = object.Get<RectTransform>();
   rect->Place(anchor, (1.f - 2.f * anchor) * (rect->Size() / 2.f + kEdgeMargin));
@@ -102,7 +108,7 @@ void PinToEdge(Object object, Vec2 anchor) {
 
 Handle<Text> AddCaption(Object parent, std::string term, Vec2 size, Vec2 position) {
   const auto text = AddText(parent, "Caption", kCaptionSize, size, position);
-  text->color = kCaptionColor;
+  text->color = kInkColor;
   text->bestFit = true;
   text->object.Add<LocalizedText>()->term = std::move(term);
   return text;

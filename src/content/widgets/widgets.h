@@ -60,6 +60,8 @@ Handle<Button> AddRoundButton(Object parent, std::string name, ButtonPicture pic
 Handle<Button> MakeButton(Handle<Image> image);
 // In the top left corner, named "HomeButton". The caller says where it leads.
 Handle<Button> AddHomeButton(Object parent);
+// One that leads to that scene.
+void AddHomeButton(Object parent, const std::string& scene);
 // Stands a rectangle at one of its parent's Anchor places, a margin in from the edge.
 void PinToEdge(Object object, Vec2 anchor);
 

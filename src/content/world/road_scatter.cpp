@@ -1,14 +1,15 @@
 #include "content/world/road_scatter.h"
 
-#include "content/boats/cheering_frog.h"
 #include "content/islands/scenery_islands.h"
+#include "content/life/cheering_frog.h"
 #include "content/life/gulls.h"
+#include "content/life/sea_friends.h"
+#include "content/parts/templates.h"
 #include "content/props/props.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zones.h"
-#include "content/toys/sea_friends.h"
 #include "content/toys/toys.h"
 #include "content/world/port_set.h"
+#include "content/zones/zones.h"
 #include "shell/camera/random_generation_off_islands.h"
 
 namespace boats {
@@ -22,14 +23,7 @@ struct Row {
 
 // For templates that are built at y 0 and belong on the water.
 std::vector<Template> Afloat(std::vector<Template> kinds) {
-  for (Template& kind : kinds) {
-    kind.build = [build = kind.build] {
-      const Object thing = build();
-      SetPositionY(thing, World::kWaterLevel);
-      return thing;
-    };
-  }
-  return kinds;
+  return Altered(std::move(kinds), [](Object thing) { SetPositionY(thing, World::kWaterLevel); });
 }
 
 // The spacing adapts to the total, so that the road is filled from end to end; keep that total under 60 for each port,

@@ -6,6 +6,7 @@
 #include "common/u_random.h"
 #include "content/islands/kit.h"
 #include "content/life/sand_spray.h"
+#include "content/parts/pictures.h"
 #include "content/ride/world_layout.h"
 #include "content/world/road_scatter.h"
 #include "engine/physics/collider.h"
@@ -66,12 +67,8 @@ float FloorAt(const Profile& profile, float x) {
 
 void AddTile(Object piece, float left, int from, int to) {
   const float top = std::min(from, to) * kStep - kTileDepth;
-  const Object fill = piece.AddChild("Fill", {left + kTileWidth / 2, (top + kBottom) / 2});
-  fill.SetLocalScale(Vec2(kTileWidth + 0.1f, top - kBottom));
-  const auto plain = fill.Add<SpriteRenderer>();
-  plain->sprite = Sprite::Square();
-  plain->color = Color::Hex(0xF0C67E);
-  plain->sortingOrder = Order::kSeabed;
+  AddPlainBox(piece, {left + kTileWidth / 2, (top + kBottom) / 2}, {kTileWidth + 0.1f, top - kBottom}, kSandColor,
+              Order::kSeabed);
 
   const char* picture = from != to ? "seabed/sand-slope" : Random::Chance(0.5f) ? "seabed/sand-a" : "seabed/sand-b";
   const bool rises = to > from;

@@ -4,8 +4,8 @@
 #include "engine/animation/animator.h"
 #include "engine/tween/tweens.h"
 #include "minigames/construction/constuctor_manager.h"
-#include "minigames/crane/speech_bubble.h"
 #include "minigames/lean.h"
+#include "minigames/speech_bubble.h"
 #include "shell/sound/sound.h"
 
 namespace boats {

@@ -6,7 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "minigames/crane/crane_block.h"
 #include "minigames/crane/hook.h"
-#include "minigames/crane/speech_bubble.h"
+#include "minigames/speech_bubble.h"
 
 namespace boats {
 namespace {

@@ -15,13 +15,11 @@ constexpr float kAwayDistance = 100;
 constexpr float kAwayDepth = -15;
 constexpr float kWatchDelay = 0.5f;
 
-Handle<BoatDrag> CurrentBoat() { return BoatData::instance ? BoatData::instance->currentBoatDrag : nullptr; }
-
 }  // namespace
 
 void FishRandomAnimation::OnFirstFrame() {
   _animator = object.Get<Animator>();
-  const auto boat = CurrentBoat();
+  const auto boat = BoatData::CurrentBoat();
   if (boat && std::abs(object.Position().x - boat->object.Position().x) <= kNearTheBoat) NeedHide = false;
 }
 
@@ -31,7 +29,7 @@ void FishRandomAnimation::OnFrame() {
 
 void FishRandomAnimation::FishRandomNumberGenerator() {
   const int trick = Random::Range(1, maxRange);
-  const auto boat = CurrentBoat();
+  const auto boat = BoatData::CurrentBoat();
   _animator->SetTrigger("Tap");
   _animator->SetInteger("FishRandomInteger", boat && boat->isUnderWater ? kUnderWaterTrick : trick);
 }

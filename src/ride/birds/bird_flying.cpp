@@ -20,12 +20,13 @@ constexpr float kApproachSeconds = 3;
 constexpr float kHopSeconds = 1.2f;
 constexpr float kAwaySeconds = 5;
 
-Handle<BoatDrag> KeptBoat() { return BoatData::instance ? BoatData::instance->currentBoatDrag : nullptr; }
-
-Object BirdPlace() { return KeptBoat() ? KeptBoat()->birdPlace : nullptr; }
+Object BirdPlace() {
+  const auto boat = BoatData::CurrentBoat();
+  return boat ? boat->birdPlace : nullptr;
+}
 
 bool MayVisitBoat() {
-  const Handle<BoatDrag> boat = KeptBoat();
+  const Handle<BoatDrag> boat = BoatData::CurrentBoat();
   return boat && boat->isBoatSelected && !boat->isDraging && !(Hero::instance && Hero::instance->isUnderWater);
 }
 

@@ -14,7 +14,7 @@ void BoatSoundOnWater::OnFirstFrame() {
 
 void BoatSoundOnWater::OnFrame() {
   if (!_canPlaySound || playSoundAlways) return;
-  const auto boat = BoatData::instance ? BoatData::instance->currentBoatDrag : nullptr;
+  const auto boat = BoatData::CurrentBoat();
   const bool isUnderWater = boat && boat->isUnderWater;
   const bool isOnWater = object.Position().y < distanceToPlaySound;
   SetSilent((isUnderWater && !playSoundUnderWater) || !isOnWater);

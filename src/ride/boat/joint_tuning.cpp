@@ -19,8 +19,6 @@ bool IsSand(const Collision& collision) { return collision.object.HasTag(Constan
 // A boat that is first shown inside its garage has missed the end of the switch to the ride.
 bool RideIsOn() { return bool(BoatFloat::instance); }
 
-Handle<BoatDrag> CurrentBoat() { return BoatData::instance ? BoatData::instance->currentBoatDrag : nullptr; }
-
 }  // namespace
 
 void BoatRotation::OnCreate() { _boat = object.Get<BoatDrag>(); }
@@ -98,11 +96,11 @@ void DragFrequencyRegulator::OnFirstFrame() {
 void DragFrequencyRegulator::BeginRide() {
   _canChange = true;
   // Only the first time: a road that ended in a drag left the soft value behind.
-  if (const auto boat = CurrentBoat(); boat && !_initFrequency) _initFrequency = boat->joint->frequency;
+  if (const auto boat = BoatData::CurrentBoat(); boat && !_initFrequency) _initFrequency = boat->joint->frequency;
 }
 
 void DragFrequencyRegulator::OnPhysicsStep() {
-  const auto boat = CurrentBoat();
+  const auto boat = BoatData::CurrentBoat();
   if (!_canChange || !boat) return;
   boat->ChangeFrequency(boat->isDraging ? _targetFrequency : _initFrequency.value_or(BoatDrag::JointFreq));
 }

@@ -18,7 +18,6 @@
 namespace boats {
 namespace {
 
-constexpr float kOpenBaseY = -1;
 constexpr float kCloseZoomShare = 0.7f;
 constexpr float kCloseZoomDuration = 0.5f;
 constexpr float kSinkingMass = 5;

@@ -9,6 +9,8 @@ class IslandRope;
 // Stands small and far until it is opened; then, behind a flash, it comes forward, takes the camera and moors the boat.
 class Island : public Component {
  public:
+  static constexpr float kOpenBaseY = -1;  // The height to which `_onOpenOffset` is added.
+
   enum class EventState { IslandOpen, MiniGameStart, MiniGameComplete };
 
   // Set as soon as an island is asked to open, and cleared as soon as it is asked to close.

@@ -15,7 +15,7 @@
 #include "ride/hero/hero.h"
 #include "ride/port_data.h"
 #include "ride/road/boats_garrage.h"
-#include "ride/sea/fireworks.h"
+#include "ride/road/fireworks.h"
 #include "shell/camera/link_position_camera.h"
 #include "shell/camera/photograph.h"
 #include "shell/scenes/scene_transition.h"

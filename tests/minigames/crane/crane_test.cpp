@@ -4,7 +4,7 @@
 #include "minigames/crane/crane_block.h"
 #include "minigames/crane/hook_base.h"
 #include "minigames/crane/ship_container.h"
-#include "minigames/crane/speech_bubble.h"
+#include "minigames/speech_bubble.h"
 #include "ride/hero/hero.h"
 #include "support/crane_steps.h"
 #include "support/island_steps.h"

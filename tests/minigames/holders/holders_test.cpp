@@ -3,8 +3,8 @@
 #include <set>
 
 #include "content/props/props.h"
-#include "content/ride/zone_parts.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "minigames/holders/drop_to_island.h"
 #include "minigames/holders/gifts.h"
 #include "minigames/holders/object_drag_physics_disabler.h"

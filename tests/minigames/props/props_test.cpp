@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/constants_boat.h"
-#include "content/ride/zone_parts.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "engine/ui/event_system.h"
 #include "minigames/props/collision_hedgehog.h"
 #include "minigames/props/fish_random_animation.h"

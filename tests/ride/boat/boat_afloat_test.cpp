@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/boats/boats.h"
-#include "content/boats/cheering_frog.h"
+#include "content/life/cheering_frog.h"
 #include "content/ride/sea.h"
 #include "content/ride/world_layout.h"
 #include "content/widgets/world_touch.h"

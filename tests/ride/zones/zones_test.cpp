@@ -1,8 +1,8 @@
-#include "content/ride/zones.h"
+#include "content/zones/zones.h"
 
 #include <gtest/gtest.h>
 
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 #include "ride/boat/boat_float.h"
 #include "support/open_sea.h"
 

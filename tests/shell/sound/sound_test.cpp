@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/boats/boat_body.h"
 #include "content/heroes/heroes.h"
-#include "content/ride/boat_body.h"
 #include "content/ride/sea.h"
 #include "content/sound/sounds.h"
 #include "engine/water/water.h"
@@ -108,7 +108,7 @@ TEST_F(SoundTest, AnEngineGlidesOnlyBetweenTheRidesLoadAndTheGarages) {
 TEST_F(SoundTest, EverythingIsMuffledOnlyWhileTheHerosHeadIsUnderWater) {
   stage.Frames();
   MakeSea();
-  const Object boat = MakeBoatBody("Boat");
+  const Object boat = AddBoatBody(Object::Create("Boat"))->object;
   BoatDrag::instance = boat.Get<BoatDrag>();
   BoatDrag::instance->ResetComponents();
   const Object hero = Instantiate(HeroTemplate(GarageNameEnum::GaragePirate));

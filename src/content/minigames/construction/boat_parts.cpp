@@ -3,6 +3,7 @@
 #include "common/constants_boat.h"
 #include "common/layers.h"
 #include "content/islands/make_island.h"
+#include "content/parts/clips.h"
 #include "content/sound/sounds.h"
 #include "content/world/bubbles.h"
 #include "engine/animation/animator.h"
@@ -61,18 +62,16 @@ constexpr Vec2 kWakePoint{-2.6f, -0.8f};
 // One table for all parts, of which each drawing has a few.
 Clip Working() {
   constexpr float kLength = 4;
-  return {.length = kLength,
-          .loop = true,
-          .tracks = {{"eyes-open", Property::ScaleY, {{1.9f, 1}, {1.97f, 0.08f}, {2.04f, 1}}},
-                     {"rotor", Property::Angle, Curve::Linear({{0, 0}, {kLength, -720}})},
-                     {"sail", Property::ScaleX, Sine(0.05f, kLength, 1, 2)},
-                     {"jib", Property::ScaleX, Sine(0.08f, kLength, 1, 3)},
-                     {"funnel", Property::ScaleY, Sine(0.05f, kLength, 1, 5)},
-                     {"wing", Property::Angle, Sine(3, kLength, 0, 2)},
-                     {"cloth", Property::ScaleX, Sine(0.1f, kLength, 0.95f, 5)},
-                     {"cloth", Property::Angle, Sine(4, kLength, 0, 3)},
-                     {"rays", Property::Scale, Sine(0.14f, kLength, 1, 6)},
-                     {"bunch", Property::Angle, Sine(5, kLength, 0, 2)}}};
+  return Loop(kLength, {Blink(1.9f, 0.08f),
+                        {"rotor", Property::Angle, Turning(-720, kLength)},
+                        {"sail", Property::ScaleX, Sine(0.05f, kLength, 1, 2)},
+                        {"jib", Property::ScaleX, Sine(0.08f, kLength, 1, 3)},
+                        {"funnel", Property::ScaleY, Sine(0.05f, kLength, 1, 5)},
+                        {"wing", Property::Angle, Sine(3, kLength, 0, 2)},
+                        {"cloth", Property::ScaleX, Sine(0.1f, kLength, 0.95f, 5)},
+                        {"cloth", Property::Angle, Sine(4, kLength, 0, 3)},
+                        {"rays", Property::Scale, Sine(0.14f, kLength, 1, 6)},
+                        {"bunch", Property::Angle, Sine(5, kLength, 0, 2)}});
 }
 
 StateMachine PartStates() {
@@ -122,9 +121,9 @@ void AddLook(Handle<DragShipSide> part, const PartDesign& design, const std::str
   part->onFitted.Add(animator, &Animator::SetTrigger, "Squash");
   part->onFitted.Add(AddSparks(object, Sprite::Find(drawing).Bounds().Center()), &ParticleSystem::Play);
   for (const char* clip : {"construction/hammer", design.sound}) {
-    part->onFitted.Add(AddSound(object, clip), &Sound::PlaySound);
+    SoundOn(part->onFitted, object, clip);
   }
-  part->onDropped.Add(AddSound(object, "toy/slide_down"), &Sound::PlaySound);
+  SoundOn(part->onDropped, object, "toy/slide_down");
 }
 
 Handle<DragShipSide> AddBoatPart(Object conveyor, const Department& department, const PartDesign& design, float x) {

@@ -144,7 +144,7 @@ void AddLaunch(Object yard) {
   const auto animator = yard.Add<Animator>(machine);
   animator->keepStateOnDisable = true;
   animator->On("Cheer", AddConfetti(yard), &ParticleSystem::Play);
-  animator->On("Cheer", AddSound(yard, "jingle/fanfare"), &Sound::PlaySound);
+  SoundOn(animator, "Cheer", "jingle/fanfare");
 }
 
 Object MakeRing(Handle<WheelPlatform> stand) {

@@ -2,6 +2,7 @@
 
 #include "content/heroes/hero_act.h"
 #include "content/heroes/hero_states.h"
+#include "content/parts/clips.h"
 
 namespace boats {
 namespace {
@@ -49,24 +50,21 @@ StateMachine MakeDriverStates() {
 // Serves the ship, the gantry and the hook: each has only some of these parts.
 Clip Living() {
   constexpr float kLength = 4.8f;
-  return {.length = kLength,
-          .loop = true,
-          .tracks = {{"eyes-open", ScaleY, {{3, 1}, {3.07f, 0.08f}, {3.14f, 1}}},
-                     {"head", Angle, Sine(4, kLength)},
-                     {"ear", Angle, Sine(9, kLength, 0, 3)},
-                     {"pennant", Angle, Sine(4, kLength, 0, 4)},
-                     {"claw", Angle, Sine(5, kLength, 0, 2)},
-                     {"hull", Y, Sine(0.035f, kLength, 0, 2)},
-                     {"hull", Angle, Sine(0.7f, kLength, 0, 2, 0.25f)},
-                     {"cabin", Y, Sine(0.05f, kLength, 0, 2, 0.1f)},
-                     {"cabin", Angle, Sine(1.5f, kLength, 0, 2, 0.3f)},
-                     {"propeller", ScaleY, Sine(1, kLength, 0, 8)}}};
+  return Loop(kLength, {Blink(3, 0.08f),
+                        {"head", Angle, Sine(4, kLength)},
+                        {"ear", Angle, Sine(9, kLength, 0, 3)},
+                        {"pennant", Angle, Sine(4, kLength, 0, 4)},
+                        {"claw", Angle, Sine(5, kLength, 0, 2)},
+                        {"hull", Y, Sine(0.035f, kLength, 0, 2)},
+                        {"hull", Angle, Sine(0.7f, kLength, 0, 2, 0.25f)},
+                        {"cabin", Y, Sine(0.05f, kLength, 0, 2, 0.1f)},
+                        {"cabin", Angle, Sine(1.5f, kLength, 0, 2, 0.3f)},
+                        {"propeller", ScaleY, Sine(1, kLength, 0, 8)}});
 }
 
 Clip Laughing(float length, std::vector<Track> tracks, std::string event = {}) {
-  for (const char* hidden : {"eyes-open", "mouth"}) tracks.push_back({hidden, Active, OffBetween(0, length)});
-  for (const char* shown : {"eyes-closed", "mouth-open"}) tracks.push_back({shown, Active, OnBetween(0, length)});
-  return {.length = length, .tracks = std::move(tracks), .events = {{0, std::move(event)}}};
+  const Clip clip{.length = length, .tracks = std::move(tracks), .events = {{0, std::move(event)}}};
+  return WithEyesShut(WithMouthOpen(clip, 0, length), 0, length);
 }
 
 Clip Pouting() {
@@ -122,11 +120,9 @@ StateMachine CraneFaceStates() {
 
 Clip SwipeHintClip() {
   constexpr float kLength = 1.6f;
-  return {.length = kLength,
-          .loop = true,
-          .tracks = {{"hand", X, {{0.25f, -1.4f}, {1.2f, 1.3f}}},
-                     {"hand", Alpha, {{0, 0}, {0.2f, 1}, {1.3f, 1}, {kLength, 0}}},
-                     {"arrow", X, Sine(0.1f, kLength, 0, 1, -0.25f)}}};
+  return Loop(kLength, {{"hand", X, {{0.25f, -1.4f}, {1.2f, 1.3f}}},
+                        {"hand", Alpha, {{0, 0}, {0.2f, 1}, {1.3f, 1}, {kLength, 0}}},
+                        {"arrow", X, Sine(0.1f, kLength, 0, 1, -0.25f)}});
 }
 
 }  // namespace boats

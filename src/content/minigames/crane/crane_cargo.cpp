@@ -71,7 +71,7 @@ Handle<IslandProp> AddPilePicture(Object island, Vec2 foot) {
   }
   EnableWhileOpen(island, AddTouchArea(picture, {3.6f, 2.6f}, {-0.1f, 1.1f}));
   const auto prop = picture.Add<IslandProp>();
-  prop->_onTouch.Add(AddSound(picture, "toy/knock"), &Sound::PlaySound);
+  SoundOn(prop->_onTouch, picture, "toy/knock");
   return prop;
 }
 
@@ -97,10 +97,10 @@ Handle<Animator> AddShipPicture(Object ship) {
   AddSmoke(rig);
   const auto animator = rig.Add<Animator>(CargoShipStates());
   animator->randomPhase = true;
-  animator->On("Hello", AddSound(rig, "boat/horn_deep"), &Sound::PlaySound);
-  animator->On("Funny", AddSound(rig, "hero/giggle"), &Sound::PlaySound);
-  animator->On("Sad", AddSound(rig, "jingle/oops"), &Sound::PlaySound);
-  animator->On("Touch", AddSound(rig, "toy/honk"), &Sound::PlaySound);
+  SoundOn(animator, "Hello", "boat/horn_deep");
+  SoundOn(animator, "Funny", "hero/giggle");
+  SoundOn(animator, "Sad", "jingle/oops");
+  SoundOn(animator, "Touch", "toy/honk");
   return animator;
 }
 
@@ -134,7 +134,7 @@ void AddSendOff(Handle<ShipContainer> ship) {
   hearts->startLifetime = 1.4f;
   hearts->drag = 1.5f;
   ship->onSailOut.Add(hearts, &ParticleSystem::Play);
-  ship->onSailOut.Add(AddSound(ship->object, "jingle/success"), &Sound::PlaySound);
+  SoundOn(ship->onSailOut, ship->object, "jingle/success");
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ Handle<ShipContainer> AddCargoShip(Object island, Vec2 berth) {
   for (const std::string_view kind : kKinds) wishes.push_back(PictureOf(kind));
   ship->_speechBubble = AddWishBubble(object, {1.6f, 4.2f}, wishes, CraneOrder::kBubble);
   ship->_speechBubble->_fadeDuration = 0.5f;
-  ship->onTap.Add(AddSound(object, "ui/tap"), &Sound::PlaySound);
+  SoundOn(ship->onTap, object, "ui/tap");
   AddDeck(object);
   AddSwipe(island, ship);
   AddSendOff(ship);

@@ -5,6 +5,7 @@
 #include "content/minigames/crane/crane_animations.h"
 #include "content/minigames/crane/crane_cargo.h"
 #include "content/minigames/game_heroes.h"
+#include "content/parts/pictures.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/physics.h"
@@ -57,7 +58,7 @@ Handle<Animator> AddGantry(Object island) {
   EnableWhileOpen(island, AddTouchArea(giraffe, {2.8f, 9}, {-2.2f, 5}));
   const auto prop = giraffe.Add<IslandProp>();
   prop->_onTouch.Add(animator, &Animator::SetTrigger, "Glad");
-  prop->_onTouch.Add(AddSound(giraffe, "island/toot"), &Sound::PlaySound);
+  SoundOn(prop->_onTouch, giraffe, "island/toot");
   return animator;
 }
 
@@ -86,10 +87,7 @@ void AddRigging(Object carriage, Object hook) {
   const auto rigging = carriage.Add<CraneRigging>();
   rigging->_hook = hook;
   rigging->_wheels = {carriage.Part("wheel-left"), carriage.Part("wheel-right")};
-  const auto cable = rigging->_cable = carriage.Add<LineRenderer>();
-  cable->SetWidth(0.1f);
-  cable->SetColor(Color::Hex(0x33407F));
-  cable->sortingOrder = CraneOrder::kCable;
+  rigging->_cable = AddLine(carriage, 0.1f, kInkColor, CraneOrder::kCable);
 }
 
 Handle<Hook> AddHookAndCarriage(Object island) {
@@ -109,8 +107,8 @@ Handle<Hook> AddHookAndCarriage(Object island) {
 
   const auto face = MakeRig(hook->object, "crane/hook", CraneOrder::kHook).Add<Animator>(CraneFaceStates());
   hook->onCatch.Add(face, &Animator::SetTrigger, "Glad");
-  hook->onCatch.Add(AddSound(hook->object, "crane/catch"), &Sound::PlaySound);
-  hook->onDrop.Add(AddSound(hook->object, "ui/swish"), &Sound::PlaySound);
+  SoundOn(hook->onCatch, hook->object, "crane/catch");
+  SoundOn(hook->onDrop, hook->object, "ui/swish");
   return hook;
 }
 

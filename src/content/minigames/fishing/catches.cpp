@@ -1,5 +1,7 @@
 #include "content/minigames/fishing/catches.h"
 
+#include "content/parts/clips.h"
+#include "content/parts/templates.h"
 #include "content/sound/sounds.h"
 #include "content/toys/toys.h"
 #include "engine/animation/animator.h"
@@ -35,12 +37,6 @@ Clip Paddling(float length, int strokes, float swing) {
                      {"fin", Property::Angle, Sine(1.3f * swing, length, 0, strokes, 0.3f)},
                      {"legs", Property::Angle, Sine(0.6f * swing, length, 0, strokes)},
                      {"legs-back", Property::Angle, Sine(0.6f * swing, length, 0, strokes, 0.3f)}}};
-}
-
-Clip WithEyesShut(Clip clip, float from, float to) {
-  clip.tracks.push_back({"eyes-open", Property::Active, OffBetween(from, to)});
-  clip.tracks.push_back({"eyes-closed", Property::Active, OnBetween(from, to)});
-  return clip;
 }
 
 std::shared_ptr<const StateMachine> SwimmerStates() {
@@ -81,20 +77,17 @@ Object MakeSwimmer(const RiggedToy& design, bool isJunk) {
   fish->onCaught.Add(animator, &Animator::SetTrigger, "Caught");
   fish->onCaught.Add(swimmer.Get<Sound>(), &Sound::PlaySound);
   fish->onCaught.Add(AddCatchBurst(swimmer, isJunk ? "particles/bubble" : "kit/star"), &ParticleSystem::Play);
-  if (!isJunk) fish->onCaught.Add(AddSound(swimmer, "fishing/bite"), &Sound::PlaySound);
+  if (!isJunk) SoundOn(fish->onCaught, swimmer, "fishing/bite");
   return swimmer;
-}
-
-std::vector<Template> TemplatesOf(std::span<const RiggedToy> designs, bool isJunk) {
-  std::vector<Template> templates;
-  for (const RiggedToy& design : designs)
-    templates.push_back({design.name, [=] { return MakeSwimmer(design, isJunk); }});
-  return templates;
 }
 
 }  // namespace
 
-std::vector<Template> Catches() { return TemplatesOf(kCatches, false); }
-std::vector<Template> Junk() { return TemplatesOf(kJunk, true); }
+std::vector<Template> Catches() {
+  return TemplatesOf(kCatches, [](const RiggedToy& toy) { return MakeSwimmer(toy, false); });
+}
+std::vector<Template> Junk() {
+  return TemplatesOf(kJunk, [](const RiggedToy& toy) { return MakeSwimmer(toy, true); });
+}
 
 }  // namespace boats

@@ -7,11 +7,12 @@
 #include "content/minigames/fishing/angler.h"
 #include "content/minigames/fishing/catches.h"
 #include "content/minigames/game_heroes.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/rig.h"
 #include "minigames/fishing/fishing_area_controller.h"
 #include "minigames/fishing/fishing_content_controller.h"
@@ -45,9 +46,7 @@ const Pieces kScenery = {
 // clang-format on
 
 Clip Dangling() {
-  return {.length = 2.4f,
-          .loop = true,
-          .tracks = {{"float", Property::Angle, Sine(7, 2.4f)}, {"worm", Property::Angle, Sine(12, 2.4f, 0, 3)}}};
+  return Loop(2.4f, {{"float", Property::Angle, Sine(7, 2.4f)}, {"worm", Property::Angle, Sine(12, 2.4f, 0, 3)}});
 }
 
 // The pole, its line and what hangs on it. Gives the hook's object.
@@ -62,10 +61,7 @@ Object AddTackle(Object rod, int lineOrder) {
   line->_reel = picture.Part("reel");
   line->_tip = line->_pole.AddChild("Tip", ArtPoint("fishing/rod", "tip"));
   line->_hookEye = hook.AddChild("Eye", ArtPoint("fishing/hook", "eye"));
-  line->_line = rod.Add<LineRenderer>();
-  line->_line->SetWidth(0.05f);
-  line->_line->SetColor(Color::Hex(0xFFF6E3));
-  line->_line->sortingOrder = lineOrder - 1;
+  line->_line = AddLine(rod, 0.05f, Color::Hex(0xFFF6E3), lineOrder - 1);
   return hook;
 }
 
@@ -104,11 +100,11 @@ Handle<FishingDraggableHook> AddHook(Object rod) {
   hook->_source = AddLoop(object, "fishing/reel");
   hook->_source->playOnEnable = false;
   AddSounds(object, {"water/plop", "fishing/splash"})->clip = AudioClip::Find("jingle/collect");
-  hook->onCast.Add(AddSound(rod, "ui/swish"), &Sound::PlaySound);
+  SoundOn(hook->onCast, rod, "ui/swish");
   return hook;
 }
 
-void AddLine(Handle<FishingAreaController> area, int index) {
+void AddLane(Handle<FishingAreaController> area, int index) {
   const Object water = area->object;
   const float y = kLineDepths[index];
   area->movementLines.push_back({index, water.AddChild("LeftEdge", {-kHalfLine, y}),
@@ -128,7 +124,7 @@ Handle<FishingAreaController> AddArea(Object game) {
   AddTouchArea(water, {2 * kHalfLine, 6.4f}, {0, -2.8f});
   AddSprite(water, "fishing/haze", {0, -0.5f}, kSwimmerOrder - 1);
   const auto area = water.Add<FishingAreaController>();
-  for (int i = 0; i < std::ssize(kLineDepths); ++i) AddLine(area, i);
+  for (int i = 0; i < std::ssize(kLineDepths); ++i) AddLane(area, i);
   area->_objectHorizontalSpeed = 1.15f;
   area->_maxCollectingObjectsCount = static_cast<int>(area->slots.size()) - kMostJunk;
   area->_collectingObjects = Catches();

@@ -4,6 +4,7 @@
 #include "content/islands/kit.h"
 #include "content/islands/make_island.h"
 #include "content/minigames/trampoline/trampoline_acts.h"
+#include "content/parts/pictures.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
@@ -87,11 +88,8 @@ Handle<FixedJoint> AddCloth(Object island, Object trampoline) {
 }
 
 Handle<LineRenderer> AddCrease(Object trampoline, Color color) {
-  const auto line = trampoline.Add<LineRenderer>();
+  const auto line = AddLine(trampoline, 1, color, kClothOrder + 1);
   line->useWorldSpace = false;
-  line->SetWidth(1);
-  line->SetColor(color);
-  line->sortingOrder = kClothOrder + 1;
   return line;
 }
 
@@ -135,17 +133,17 @@ Handle<TrampolineController> AddTrampoline(Object island) {
   const auto stars = AddStars(object, 6);
   stars->spread = 170;
   game->onLanded.Add(stars, &ParticleSystem::Play);
-  game->onJump.Add(AddSound(stars->object, "ui/swish"), &Sound::PlaySound);
-  game->onGrab.Add(AddSound(stars->object, "toy/squeak"), &Sound::PlaySound);
+  SoundOn(game->onJump, stars->object, "ui/swish");
+  SoundOn(game->onGrab, stars->object, "toy/squeak");
   return game;
 }
 
-void AddTapArea(Object island, Handle<TrampolineController> game) {
+void AddTapInput(Object island, Handle<TrampolineController> game) {
   const Object area = island.AddChild("TapArea");
   EnableWhileOpen(island, AddTouchArea(area, {34, 12}, {kShape.camera.x, 6}));
   const auto input = area.Add<TrampolineInputController>();
   input->trampolineController = game;
-  input->onTap.Add(AddSound(area, "ui/pop"), &Sound::PlaySound);
+  SoundOn(input->onTap, area, "ui/pop");
   const auto stars = AddStars(area, 0);
   input->onTap.Add(stars, [stars](Vec2 point) { stars->EmitAt(point, 7); });
   EnableWhileOpen(island, input);
@@ -168,7 +166,7 @@ Object MakeTrampolineIsland() {
   const auto game = AddTrampoline(root);
   game->_heroController = AddJumper(root);
   game->_heroController->_trampolineController = game;
-  AddTapArea(root, game);
+  AddTapInput(root, game);
   AddIslandTune(root, "trampoline/tune");
   root.Get<Island>()->onOpenComplete.Add(game, &TrampolineController::ShowIsland);
   root.Get<Island>()->onClose.Add(game, &TrampolineController::HideIsland);

@@ -19,7 +19,4 @@ struct BoatBody {
 // caller sets the BoatDrag's points (hero, rope, bird), its cargo zone and its bubbles.
 Handle<BoatDrag> AddBoatBody(Object boat, const BoatBody& body = {});
 
-// The same on a new root object.
-Object MakeBoatBody(std::string name, const BoatBody& body = {});
-
 }  // namespace boats

@@ -1,4 +1,4 @@
-#include "ride/sea/island_sound.h"
+#include "ride/islands/island_sound.h"
 
 #include "shell/sound/sounds_player.h"
 

@@ -1,9 +1,11 @@
-#include "content/toys/sea_friends.h"
+#include "content/life/sea_friends.h"
 
-#include "content/menus/menu_props.h"
+#include "content/parts/clips.h"
+#include "content/parts/pictures.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
 #include "content/toys/toys.h"
+#include "content/zones/zone_parts.h"
 #include "engine/render/rig.h"
 #include "ride/hero/hero_triggers.h"
 #include "ride/hero/stalking_eyes.h"
@@ -26,13 +28,11 @@ constexpr const char* kPresents[] = {"teddy", "rocket", "drum", "cupcake", "loll
 Object AddFriend(Object zone, Object area, std::string_view picture, std::string_view sound, std::vector<Track> tracks,
                  Vec2 position = {}) {
   const Object place = zone.AddChild("Friend", position);
-  const Object rig = MakeRig(place, picture, Order::kZones);
-  SetNightTint(rig, NightTint::Actor);
-  tracks.insert(tracks.end(), {{"", Y, Sine(0.09f, kBobSeconds)},
-                               {"", Angle, Sine(3, kBobSeconds, 0, 1, 0.25f)},
-                               {"eyes-open", ScaleY, {{1.9f, 1}, {1.97f, 0.1f}, {2.04f, 1}}}});
+  const Object rig = AddActor(place, picture, Order::kZones);
+  tracks.insert(tracks.end(),
+                {{"", Y, Sine(0.09f, kBobSeconds)}, {"", Angle, Sine(3, kBobSeconds, 0, 1, 0.25f)}, Blink(1.9f)});
   MakePlayful(rig, Sprite::Find(picture).Bounds(), sound, Loop(kBobSeconds, std::move(tracks)), 0.4f);
-  AddGreeting(area, sound)->_onBoatEnter.Add(rig.Get<Animator>(), &Animator::SetTrigger, "Jump");
+  TriggerOnBoat(rig.Get<Animator>(), area, sound);
   return rig;
 }
 

@@ -1,10 +1,12 @@
 // The two zones with faces: the whale and the crater.
 #include "common/layers.h"
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
-#include "content/ride/zones.h"
 #include "content/sound/place_sounds.h"
 #include "content/sound/sounds.h"
+#include "content/zones/zone_parts.h"
+#include "content/zones/zones.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
@@ -20,24 +22,20 @@ constexpr float kSpoutTop = 5.1f;
 
 StateMachine WhaleMachine() {
   StateMachine machine;
-  machine.State("Swim", {.length = 3,
-                         .loop = true,
-                         .tracks = {{"body", Property::Y, Sine(0.1f, 3)},
-                                    {"body", Property::Angle, Sine(2, 3, 0, 1, 0.25f)},
-                                    {"tail", Property::Angle, Sine(10, 3, 0, 2)},
-                                    {"fin", Property::Angle, Sine(14, 3, 0, 2, 0.3f)},
-                                    {"far-fin", Property::Angle, Sine(12, 3, 0, 2, 0.6f)},
-                                    {"jet", Property::ScaleY, Sine(0.04f, 3, 1, 5)},
-                                    {"jet", Property::ScaleX, Sine(0.05f, 3, 1, 5, 0.5f)},
-                                    {"crown", Property::Scale, Sine(0.05f, 3, 1, 7)},
-                                    {"crown", Property::Angle, Sine(3, 3, 0, 3)}}});
+  machine.State("Swim", Loop(3, {{"body", Property::Y, Sine(0.1f, 3)},
+                                 {"body", Property::Angle, Sine(2, 3, 0, 1, 0.25f)},
+                                 {"tail", Property::Angle, Sine(10, 3, 0, 2)},
+                                 {"fin", Property::Angle, Sine(14, 3, 0, 2, 0.3f)},
+                                 {"far-fin", Property::Angle, Sine(12, 3, 0, 2, 0.6f)},
+                                 {"jet", Property::ScaleY, Sine(0.04f, 3, 1, 5)},
+                                 {"jet", Property::ScaleX, Sine(0.05f, 3, 1, 5, 0.5f)},
+                                 {"crown", Property::Scale, Sine(0.05f, 3, 1, 7)},
+                                 {"crown", Property::Angle, Sine(3, 3, 0, 3)}}));
   AddBlinking(machine);
-  machine.State("Calm", {.length = 1, .loop = true, .tracks = {{"jet", Property::Scale, Curve::Constant(0.72f)}}});
-  machine.State(kGlad, WithEyesShut({.length = 0.5f,
-                                     .loop = true,
-                                     .tracks = {{"tail", Property::Angle, Sine(14, 0.5f)},
+  machine.State("Calm", Loop(1, {{"jet", Property::Scale, Curve::Constant(0.72f)}}));
+  machine.State(kGlad, WithEyesShut(Loop(0.5f, {{"tail", Property::Angle, Sine(14, 0.5f)},
                                                 {"mouth", Property::Scale, Sine(0.08f, 0.5f, 1.2f)},
-                                                {"crown", Property::ScaleX, Curve::Constant(1.2f)}}}));
+                                                {"crown", Property::ScaleX, Curve::Constant(1.2f)}})));
   machine.Go("Calm", kGlad).If(kGlad).Blend(0.25f);
   machine.Go(kGlad, "Calm").IfNot(kGlad).Blend(0.6f);
   return machine;
@@ -58,11 +56,9 @@ void AddSpray(Object crown) {
 
 StateMachine CraterMachine() {
   StateMachine machine;
-  machine.State("Breathe", {.length = 3,
-                            .loop = true,
-                            .tracks = {{"cone", Property::ScaleY, Sine(0.025f, 3, 1)},
-                                       {"cone", Property::ScaleX, Sine(0.015f, 3, 1, 1, 0.5f)},
-                                       {"weed", Property::Angle, Sine(5, 3)}}});
+  machine.State("Breathe", Loop(3, {{"cone", Property::ScaleY, Sine(0.025f, 3, 1)},
+                                    {"cone", Property::ScaleX, Sine(0.015f, 3, 1, 1, 0.5f)},
+                                    {"weed", Property::Angle, Sine(5, 3)}}));
   AddBlinking(machine);
   machine.State("Calm");
   const Curve squash{{0, 1}, {0.1f, 0.78f}, {0.3f, 1.2f}, {0.55f, 0.94f}, {0.9f, 1}};
@@ -105,10 +101,8 @@ Handle<Bubble> AddBubble(Object zone, Vec2 mouth) {
   const auto bubble = ball.Add<Bubble>();
   bubble->_bubble = AddSprite(ball, "zones/bubble", {0, 0.12f}, Order::kAroundBoat);
   bubble->_bubble.SetLocalScale(0.37f);
-  AddLoopingClip(bubble->_bubble, {.length = 1.4f,
-                                   .loop = true,
-                                   .tracks = {{"", Property::ScaleX, Sine(0.04f, 1.4f, 1)},
-                                              {"", Property::ScaleY, Sine(0.04f, 1.4f, 1, 1, 0.5f)}}});
+  AddLoopingClip(bubble->_bubble, Loop(1.4f, {{"", Property::ScaleX, Sine(0.04f, 1.4f, 1)},
+                                              {"", Property::ScaleY, Sine(0.04f, 1.4f, 1, 1, 0.5f)}}));
   bubble->_particleExplosion = AddBurstDrops(zone);
   bubble->bubbleEnter = AudioClip::Find("zones/bubble_in");
   bubble->bubbleExit = AudioClip::Find("zones/bubble_pop");
@@ -158,7 +152,7 @@ Object MakeCrater() {
 
   const auto bubble = AddBubble(zone, mouth);
   bubble->onRise.Add(animator, &Animator::SetTrigger, kGlad);
-  bubble->onRise.Add(AddSound(zone, "zones/crater"), &Sound::PlaySound);
+  SoundOn(bubble->onRise, zone, "zones/crater");
   // Up to the ceiling: a boat that falls from the burst must not come in anew and be caught again.
   AddArea(zone, "Watch", {{-kReach, -9}, {kReach, World::kCeilingY + 2}}).Add<CraterBubble>()->_bubble = bubble;
   return zone;

@@ -1,9 +1,8 @@
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 
-#include "content/menus/menu_props.h"
 #include "content/ride/world_layout.h"
 #include "content/sound/sounds.h"
-#include "engine/tween/tweens.h"
+#include "engine/animation/animator.h"
 #include "shell/camera/object_view.h"
 #include "shell/camera/road_filler.h"
 
@@ -11,11 +10,6 @@ namespace boats {
 namespace {
 
 constexpr float kGreetingPause = 2.5f;  // A boat that bobs at the edge enters again and again.
-
-void Spring(Object picture) {
-  Tweens::Complete(picture);
-  Tweens::PunchScale(picture, {0.1f, -0.12f, 0}, 0.5f, 7);
-}
 
 }  // namespace
 
@@ -45,23 +39,8 @@ Handle<OnBoatDetected> AddGreeting(Object area, std::string_view clip) {
   return detector;
 }
 
-void AnswerTouch(Object picture, Rect box, std::string_view clip) {
-  AddTapArea(picture, box, clip)->onPress.Add(picture, &Spring, picture);
-}
-
-void AddBlinking(StateMachine& machine) {
-  machine.NextLayer();
-  machine.State("Blink", {.length = 3.7f,
-                          .loop = true,
-                          .tracks = {{"eyes-open", Property::Active, OffBetween(3.3f, 3.43f)},
-                                     {"eyes-closed", Property::Active, OnBetween(3.3f, 3.43f)}}});
-  machine.NextLayer();
-}
-
-Clip WithEyesShut(Clip clip) {
-  clip.tracks.push_back({"eyes-open", Property::Active, Curve::Constant(0)});
-  clip.tracks.push_back({"eyes-closed", Property::Active, Curve::Constant(1)});
-  return clip;
+void TriggerOnBoat(Handle<Animator> animator, Object area, std::string_view sound, std::string trigger) {
+  AddGreeting(area, sound)->_onBoatEnter.Add(animator, &Animator::SetTrigger, std::move(trigger));
 }
 
 }  // namespace boats

@@ -1,4 +1,4 @@
-#include "minigames/crane/speech_bubble.h"
+#include "minigames/speech_bubble.h"
 
 #include "engine/tween/tweens.h"
 #include "ride/islands/island.h"

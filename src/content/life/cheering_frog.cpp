@@ -1,7 +1,8 @@
-#include "content/boats/cheering_frog.h"
+#include "content/life/cheering_frog.h"
 
+#include "content/parts/clips.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
@@ -17,23 +18,17 @@ constexpr const char* kBoatNear = "BoatNear";
 constexpr Rect kCheeringArea{{-6, -2}, {2, 5}};
 
 StateMachine FrogMachine() {
+  const Clip waiting = Loop(3, {{"", Y, Sine(0.07f, 3)},
+                                {"", Angle, Sine(3, 3, 0, 1, 0.25f)},
+                                {"arm-left", Angle, Sine(5, 3, 14)},
+                                {"arm-right", Angle, Sine(5, 3, -14)}});
+  const Clip cheering = Loop(0.5f, {{"", Angle, Sine(4, 0.5f)},
+                                    {"frog", Y, Sine(0.09f, 0.5f, 0.09f)},
+                                    {"arm-left", Angle, Sine(20, 0.5f, 4)},
+                                    {"arm-right", Angle, Sine(20, 0.5f, -4)}});
   StateMachine machine;
-  machine.State("Waiting", {.length = 3,
-                            .loop = true,
-                            .tracks = {{"", Y, Sine(0.07f, 3)},
-                                       {"", Angle, Sine(3, 3, 0, 1, 0.25f)},
-                                       {"arm-left", Angle, Sine(5, 3, 14)},
-                                       {"arm-right", Angle, Sine(5, 3, -14)},
-                                       {"eyes-open", Active, OffBetween(2, 2.12f)},
-                                       {"eyes-closed", Active, OnBetween(2, 2.12f)}}});
-  machine.State("Cheering", {.length = 0.5f,
-                             .loop = true,
-                             .tracks = {{"", Angle, Sine(4, 0.5f)},
-                                        {"frog", Y, Sine(0.09f, 0.5f, 0.09f)},
-                                        {"arm-left", Angle, Sine(20, 0.5f, 4)},
-                                        {"arm-right", Angle, Sine(20, 0.5f, -4)},
-                                        {"eyes-open", Active, Curve::Constant(0)},
-                                        {"eyes-closed", Active, Curve::Constant(1)}}});
+  machine.State("Waiting", WithEyesShut(waiting, 2, 2.12f));
+  machine.State("Cheering", WithEyesShut(cheering));
   machine.Go("Waiting", "Cheering").If(kBoatNear);
   machine.Go("Cheering", "Waiting").IfNot(kBoatNear);
   return machine;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/prelude.h"
-#include "engine/animation/state_machine.h"
+#include "engine/animation/animator.h"
 #include "ride/zones/on_boat_detected.h"
 
 // What the zones' recipes have in common.
@@ -15,11 +15,7 @@ Object MakeClearedZone(std::string name, float length);
 Object AddArea(Object zone, std::string name, Rect box);
 // Plays the clip as the boat enters the area.
 Handle<OnBoatDetected> AddGreeting(Object area, std::string_view clip);
-// The picture springs and sounds under a finger that lands in the box, which still pushes the boat.
-void AnswerTouch(Object picture, Rect box, std::string_view clip);
-
-// Adds a layer that blinks, and starts another.
-void AddBlinking(StateMachine& machine);
-Clip WithEyesShut(Clip clip);
+// The same, and it sets the animator's trigger.
+void TriggerOnBoat(Handle<Animator> animator, Object area, std::string_view sound, std::string trigger = "Jump");
 
 }  // namespace boats

@@ -1,7 +1,7 @@
-#include "content/ports/port_motion.h"
+#include "content/parts/named_motions.h"
 
+#include "content/parts/clips.h"
 #include "engine/animation/animator.h"
-#include "ride/road/boats_garrage.h"
 
 namespace boats {
 namespace {
@@ -20,7 +20,7 @@ const std::vector<Motion>& Motions() {
       {"nod", 4.4f, {{"", Angle, Sine(2.5f, 4.4f)}}},
       {"rock", 2.4f, {{"", Angle, Sine(5, 2.4f)}}},
       {"wave", 1.6f, {{"", Angle, Sine(14, 1.6f)}}},
-      {"spin", 8, {{"", Angle, Curve::Linear({{0, 0}, {8, -360}})}}},
+      {"spin", 8, {{"", Angle, Turning(-360, 8)}}},
       {"bob", 1.4f, {{"", Y, Sine(0.04f, 1.4f, -0.03f)}}},
       {"float", 3.6f, {{"", Y, Sine(0.22f, 3.6f)}, {"", Angle, Sine(3, 3.6f, 0, 1, 0.25f)}}},
       {"pulse", 1.2f, {{"", Scale, Sine(0.1f, 1.2f, 1)}}},
@@ -36,13 +36,6 @@ const std::vector<Motion>& Motions() {
   return motions;
 }
 
-Clip DoorClip(Curve width, float swingTime) {
-  const float length = width.EndTime();
-  return {.length = length,
-          .tracks = {{"door-left", ScaleX, width}, {"door-right", ScaleX, width}},
-          .events = {{swingTime, "Swing"}}};
-}
-
 }  // namespace
 
 void AnimateByPartNames(Object rig) {
@@ -50,21 +43,9 @@ void AnimateByPartNames(Object rig) {
     AnimateByPartNames(part);
     for (const Motion& motion : Motions()) {
       if (!part.Name().starts_with(std::string(motion.prefix) + '-')) continue;
-      AddLoopingClip(part, {.length = motion.seconds, .loop = true, .tracks = motion.tracks});
+      AddLoopingClip(part, Loop(motion.seconds, motion.tracks));
     }
   }
-}
-
-StateMachine GarageDoorMachine() {
-  constexpr float kAjar = 0.08f;
-  // The door is told to close as the boat sets off, so it waits until the boat is clear.
-  constexpr float kBoatClear = 0.8f;
-  StateMachine machine;
-  machine.State("Shut");
-  machine.State(BoatsGarrage::_garageOpen, DoorClip({{0, 1}, {0.45f, kAjar}, {0.58f, 0.15f}, {0.7f, kAjar}}, 0.01f));
-  machine.State(BoatsGarrage::_garageClose,
-                DoorClip({{kBoatClear, kAjar}, {1.4f, 1}, {1.5f, 0.95f}, {1.6f, 1}}, kBoatClear));
-  return machine;
 }
 
 }  // namespace boats

@@ -1,7 +1,9 @@
-#include "content/ride/zones.h"
+#include "content/zones/zones.h"
 
+#include "content/parts/clips.h"
+#include "content/parts/playful.h"
 #include "content/ride/world_layout.h"
-#include "content/ride/zone_parts.h"
+#include "content/zones/zone_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/rig.h"
@@ -33,11 +35,9 @@ Handle<ParticleSystem> AddDrift(Object zone, std::string_view picture, float rat
 void AddSpeedBuoy(Object zone, float x) {
   const Object buoy = MakeRig(zone.AddChild("Buoy", {x, 0}), "zones/speed-buoy", Order::kZones);
   AnswerTouch(buoy, {{-1, -0.7f}, {1, 2.6f}}, "jingle/ding");
-  AddLoopingClip(buoy, {.length = 2.4f,
-                        .loop = true,
-                        .tracks = {{"buoy", Property::Y, Sine(0.1f, 2.4f)},
+  AddLoopingClip(buoy, Loop(2.4f, {{"buoy", Property::Y, Sine(0.1f, 2.4f)},
                                    {"buoy", Property::Angle, Sine(6, 2.4f, 0, 1, 0.25f)},
-                                   {"flag", Property::ScaleX, Sine(0.08f, 2.4f, 1, 4)}}});
+                                   {"flag", Property::ScaleX, Sine(0.08f, 2.4f, 1, 4)}}));
 }
 
 // A swell runs along the row, the way that it points.
@@ -70,13 +70,11 @@ const std::vector<Vec2> kRampDeck = {{-7, -1.1f}, {-4.3f, -0.27f}, {-2.2f, 0.07f
 void AddRampPicture(Object zone) {
   const Object ramp = MakeRig(zone, "zones/ramp", Order::kZones);
   AnswerTouch(ramp, {{0, -0.8f}, {5.5f, 2.2f}}, "toy/boing");
-  AddLoopingClip(ramp, {.length = 2.4f,
-                        .loop = true,
-                        .tracks = {{"deck", Property::Y, Sine(0.04f, 2.4f)},
+  AddLoopingClip(ramp, Loop(2.4f, {{"deck", Property::Y, Sine(0.04f, 2.4f)},
                                    {"flag", Property::ScaleX, Sine(0.12f, 2.4f, 1, 4)},
                                    {"float-left", Property::Y, Sine(0.05f, 2.4f, 0, 1, 0.1f)},
                                    {"float-middle", Property::Y, Sine(0.05f, 2.4f, 0, 1, 0.3f)},
-                                   {"float-right", Property::Y, Sine(0.05f, 2.4f, 0, 1, 0.5f)}}});
+                                   {"float-right", Property::Y, Sine(0.05f, 2.4f, 0, 1, 0.5f)}}));
 }
 
 // The deck, solid for now, and the forces that rush the boat up it and fling it off the lip.

@@ -1,4 +1,4 @@
-#include "content/ride/boat_body.h"
+#include "content/boats/boat_body.h"
 
 #include "common/constants_boat.h"
 #include "common/layers.h"
@@ -66,12 +66,6 @@ Handle<BoatDrag> AddBoatBody(Object boat, const BoatBody& body) {
   boat.Add<DragForceController>();
   boat.Add<DragFrequencyRegulator>();
   return drag;
-}
-
-Object MakeBoatBody(std::string name, const BoatBody& body) {
-  const Object boat = Object::Create(std::move(name));
-  AddBoatBody(boat, body);
-  return boat;
 }
 
 }  // namespace boats

@@ -1,4 +1,4 @@
-#include "content/analytics/analytics.h"
+#include "content/start/analytics.h"
 
 #include "analytics/analytics_manager.h"
 #include "analytics/attributions.h"

@@ -1,4 +1,4 @@
-#include "ride/sea/fireworks.h"
+#include "ride/road/fireworks.h"
 
 #include "common/constants_boat.h"
 #include "engine/physics/collider.h"

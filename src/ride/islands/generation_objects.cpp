@@ -1,4 +1,4 @@
-#include "ride/sea/generation_objects.h"
+#include "ride/islands/generation_objects.h"
 
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
