@@ -4,7 +4,7 @@
 #include "analytics/vorna_analytics.h"
 #include "content/islands/make_island.h"
 #include "content/islands/plain_islands.h"
-#include "content/ride/zones.h"
+#include "content/zones/zones.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
