@@ -17,6 +17,8 @@ Handle<Island> FindIsland(std::string_view name) {
 
 void OpenIsland(Player& player, Handle<Island> island) {
   player.Tap(Spot(island).Offset(kClearOfTheBoat));
+  // A toy that floats in front of the island takes the tap.
+  if (!Island::opened && FindObject("OpenIslandButton")) player.Tap("OpenIslandButton");
   player.Await(
       "the island to open", [island] { return Island::opened == island; }, 1);
   player.Wait(kFlashAndZoom);

@@ -55,6 +55,8 @@ Targets TargetsOnScreen() {
 void Toddler::Act() {
   if (Chance(0.06f)) {
     Interrupt();
+  } else if (_player.IsIn(ConstantsBoat::mainMenuScene) && Chance(0.3f)) {
+    _player.PressBack();
   } else if (Chance(0.04f)) {
     _player.Wait(_random.Range(1.f, 14.f));
   } else if (OnTheRoad() && Chance(0.7f)) {
