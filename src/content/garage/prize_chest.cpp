@@ -15,12 +15,13 @@ using enum Property;
 // From the chest's foot.
 constexpr Vec2 kInside{0, 0.55f};
 constexpr Vec2 kShowingPlace{0.3f, 4.4f};
-constexpr Vec2 kFramePlace{-3.9f, 4.5f};
+constexpr Vec2 kFramePlace{2.9f, 1.7f};  // Before the doors, clear of hero and boat.
+constexpr float kFrameScale = 0.8f;
 constexpr int kFrontOrder = -4;  // Before the boathouse.
 constexpr int kSkyOrder = 6;
 
 Handle<ParticleSystem> AddStarBurst(Object parent, Vec2 position) {
-  const auto stars = AddBurst(parent, "kit/star", 22, position, kSkyOrder + 1);
+  const auto stars = AddBurst(parent, "kit/star", 14, position, kSkyOrder + 1);
   stars->startSize = {0.25f, 0.55f};
   stars->startSpeed = {4, 9};
   stars->startLifetime = {0.8f, 1.3f};
@@ -82,6 +83,7 @@ Object AddStickerPoint(Object root, Handle<StickerChest> prize) {
 // The frame springs up, and jumps for joy as the sticker lands in it. It stays for the photograph.
 Object AddFrame(Object root, Handle<StickerChest> prize) {
   const Object point = root.AddChild("PaintingPoint", kFramePlace);
+  point.SetLocalScale(kFrameScale);
   const Object frame = AddSprite(point, "garage/frame", {0, 0}, kSkyOrder);
   const Object framed = frame.AddChild("FramedSticker");
   framed.SetLocalScale(2);

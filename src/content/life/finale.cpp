@@ -9,61 +9,49 @@ namespace boats {
 namespace {
 
 struct Rocket {
+  std::string_view picture;
   Vec2 place;  // From the waterline under the boathouse.
   float size;
   float seconds;  // All differ, so that they soon go off one after another.
-  unsigned outerColour;
-  unsigned innerColour;
 };
 
 constexpr Rocket kRockets[] = {
-    {{-19, 5.4f}, 1, 1.9f, 0xFF8FAB, 0xFFE88A},       {{-14.2f, 4.8f}, 0.9f, 1.45f, 0xFFCE33, 0xFF8A73},
-    {{-10.4f, 6}, 1.1f, 2.2f, 0x7DE6D4, 0xFFFFFF},    {{-5, 5.9f}, 1, 1.7f, 0xFF8A73, 0xFFE88A},
-    {{-0.2f, 5.4f}, 0.85f, 2.5f, 0xC4A1F7, 0xFFC2CF},
+    {"ports/firework_flower", {-24, 5.8f}, 4.2f, 1.9f},
+    {"ports/firework_stars", {-18.4f, 4.8f}, 4.2f, 1.45f},
+    {"ports/firework_hearts", {-9.8f, 6.9f}, 3.4f, 2.2f},
+    {"ports/firework_flower", {-5.6f, 6.4f}, 4, 1.7f},
+    {"ports/firework_stars", {2.4f, 7}, 3.4f, 2.5f},
 };
-constexpr float kFountainX[] = {-8.6f, -4.4f};
-constexpr float kQuayY = 0.8f;
+constexpr float kFountainX[] = {-14.6f, -3.7f};  // At the ends of the string of lanterns.
+constexpr float kFountainY = 4.6f;
 constexpr Rect kFinishLine{{-22, -10}, {-18, 20}};
-constexpr int kOrder = Order::kHeroAshore - 1;
 
-// Sparks of one speed, which the air stops in a ring.
-Handle<ParticleSystem> AddRing(Object parent, std::string_view picture, int count, float radius, float seconds,
-                               unsigned colour) {
-  constexpr float kDrag = 3.2f;
-  const auto ring = AddBurst(parent, picture, count, {}, kOrder);
-  ring->night = NightTint::None;
-  ring->duration = 0.1f;
-  ring->startColor = Color::Hex(colour);
-  ring->startSpeed = {0.88f * radius * kDrag, radius * kDrag};
-  ring->drag = kDrag;
-  ring->gravity = 0.06f;
-  ring->startLifetime = {0.8f * seconds, seconds};
-  ring->startSize = {0.22f * radius, 0.34f * radius};
-  ring->sizeOverLife = {{0, 0.4f}, {0.15f, 1}, {0.6f, 0.85f}, {1, 0.1f}};
-  return ring;
-}
-
+// One drawn bloom that opens in the sky behind the port.
 Handle<ParticleSystem> AddRocket(Object port, const Rocket& rocket) {
-  const auto outer = AddRing(port.AddChild("Rocket", rocket.place), "particles/ember", 44, 2.4f * rocket.size,
-                             rocket.seconds, rocket.outerColour);
-  outer->alignToVelocity = true;
-  outer->gravity = 0;
-  AddRing(outer->object, "particles/twinkle", 18, 1.35f * rocket.size, rocket.seconds, rocket.innerColour)->spin = {-90,
-                                                                                                                    90};
-  return outer;
+  const auto bloom = AddBurst(port.AddChild("Rocket", rocket.place), rocket.picture, 1, {}, Order::kPort - 1);
+  bloom->night = NightTint::None;
+  bloom->duration = 0.1f;
+  bloom->startSpeed = 0;
+  bloom->startSize = rocket.size;
+  bloom->startLifetime = rocket.seconds;
+  bloom->startRotation = {0, 360};
+  bloom->spin = {-10, 10};
+  bloom->gravity = 0.015f;
+  bloom->sizeOverLife = {{0, 0.05f}, {0.08f, 0.55f}, {0.25f, 0.88f}, {1, 1}};
+  return bloom;
 }
 
 Object AddFountain(Object port, float x) {
-  const auto sparks = AddParticles(port, "particles/twinkle", {x, kQuayY}, kOrder);
+  const auto sparks = AddParticles(port, "particles/twinkle", {x, kFountainY}, Order::kHeroAshore - 1);
   sparks->night = NightTint::None;
   sparks->palette = {Color::Hex(0xFFE88A), Color::Hex(0xFFCE33), Color::Hex(0xFFFFFF)};
-  sparks->rateOverTime = 40;
-  sparks->spread = 20;
-  sparks->startSpeed = {5, 8};
-  sparks->startSize = {0.2f, 0.45f};
-  sparks->startLifetime = {0.9f, 1.3f};
+  sparks->rateOverTime = 16;
+  sparks->spread = 60;
+  sparks->startSpeed = {2.5f, 4};
+  sparks->startSize = {0.18f, 0.34f};
+  sparks->startLifetime = {0.6f, 0.9f};
   sparks->spin = {-200, 200};
-  sparks->gravity = 0.8f;
+  sparks->gravity = 0.6f;
   sparks->object.SetActive(false);
   return sparks->object;
 }

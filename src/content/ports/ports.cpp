@@ -16,6 +16,7 @@
 #include "ride/hero/hero.h"
 #include "ride/road/boats_garrage.h"
 #include "ride/road/finish.h"
+#include "ride/sky/night_mode.h"
 
 namespace boats {
 namespace {
@@ -40,6 +41,10 @@ constexpr int kSightOrder = Order::kPort + 4;
 constexpr int kQuayOrder = Order::kPort + 7;
 constexpr int kInsideOrder = Order::kPort + 8;
 
+// Quay and boathouse stand in the full light of the lanterns, and what lies behind them in less.
+constexpr Color kLampLit = Color::Hex(0xDCD2E6);
+constexpr Color kFarAtNight = Color::Hex(0x6258A8);
+
 Object AddDrawing(Object parent, const std::string& drawing, Vec2 position, int order) {
   const Object rig = MakeRig(parent, "ports/" + drawing, order);
   rig.SetLocalPosition(position);
@@ -58,11 +63,19 @@ Rect PaintedBox(Object rig) {
   return box;
 }
 
+void DimAtNight(Object rig, Color color) {
+  NightMode::RecolorSprites dimmed{.color = color};
+  for (const auto& part : rig.GetAllInChildren<SpriteRenderer>()) dimmed.sprites.push_back(part);
+  rig.GetInParent<NightMode>()->changes.push_back(std::move(dimmed));
+}
+
 void AddShore(Object land, const PortDesign& port) {
-  DeepenAtNight(AddSprite(land, "ports/reef", {0, 0}, Order::kReef + 1));
-  AddDrawing(land, DrawingOf(port, "far"), {0, 0}, kFarOrder);
+  const Object reef = AddSprite(land, "ports/reef", {0, 0}, Order::kReef + 1);
+  SetNightTint(reef, NightTint::Scenery);
+  DeepenAtNight(reef);
+  DimAtNight(AddDrawing(land, DrawingOf(port, "far"), {0, 0}, kFarOrder), kFarAtNight);
   for (const float x : {-kWingX, kWingX}) {
-    AddDrawing(land, DrawingOf(port, "shore"), {x, 0}, kShoreOrder);
+    DimAtNight(AddDrawing(land, DrawingOf(port, "shore"), {x, 0}, kShoreOrder), kLampLit);
     AddDrawing(land, DrawingOf(port, "quay"), {x, 0}, kQuayOrder);
   }
   float depth = 2;
@@ -71,7 +84,9 @@ void AddShore(Object land, const PortDesign& port) {
     rig.SetLocalScale(Vec2(sight.scale, std::abs(sight.scale)));
     SetLocalPositionZ(rig, depth -= 0.1f);
     MakePlayful(rig, FingerSized(PaintedBox(rig), sight.scale), sight.sound, {});
+    DimAtNight(rig, kLampLit);
   }
+  AddDrawing(land, "lanterns", {0, 0}, kQuayOrder);
 }
 
 Clip DoorClip(Curve width, float swingTime) {
@@ -126,15 +141,15 @@ void AddGarage(Object land, const PortDesign& port, Handle<Sound> call) {
   garage->_onOpen.Add(call, &Sound::PlaySound);
 }
 
-Handle<ParticleSystem> AddConfetti(Object parent, Vec2 position, int order) {
-  const auto confetti = AddBurst(parent, "road/confetti_star", 70, position, order);
+Handle<ParticleSystem> AddConfetti(Object parent, Vec2 position, int count, int order) {
+  const auto confetti = AddBurst(parent, "road/confetti_star", count, position, order);
   confetti->sprites.push_back(Sprite::Find("road/confetti_curl"));
   confetti->palette = {Color::Hex(0xFFCE33), Color::Hex(0xFF8FAB), Color::Hex(0x7DE6D4), Color::Hex(0xFF9433),
                        Color::Hex(0xC4A1F7)};
   confetti->night = NightTint::None;
   confetti->spread = 130;
   confetti->startSpeed = {6, 20};
-  confetti->startLifetime = {3.5f, 5};
+  confetti->startLifetime = {2, 2.8f};
   confetti->startSize = {0.3f, 0.5f};
   confetti->spin = {-200, 200};
   confetti->gravity = 0.25f;
@@ -152,24 +167,27 @@ void AddFinish(Object land, Handle<Sound> call) {
   finish->_boatPosition = land.AddChild("BoatParking", {kBoatParkingX, 0});
   finish->_heroPosition = land.AddChild("HeroLanding", {kHeroLandingX, kHeroY});
   finish->_cameraPosition = land.AddChild("CameraPoint");
+  finish->_poseLift = 1.9f;
   finish->_chest = AddPrizeChest(land, kChest);
   finish->_boatMoveCurve = {{0, 0}, {0.1f, 0.25f}, {0.5f, 0.8f}, {1, 1}};
   SoundOn(finish->_onFinish, line, "jingle/fanfare");
-  finish->_onFinish.Add(AddConfetti(gate, {0, 1}, 0), &ParticleSystem::Play);
+  finish->_onFinish.Add(AddConfetti(gate, {0, 1}, 60, 0), &ParticleSystem::Play);
   finish->_onHeroJump.Add(call, &Sound::PlaySound);
   SoundOn(finish->_onHeroJump, gate, "jingle/applause");
   // Behind the hero, whose face the photograph wants.
-  finish->_onHeroJump.Add(AddConfetti(land, {kHeroLandingX, 1}, Order::kHeroAshore - 1), &ParticleSystem::Play);
+  finish->_onHeroJump.Add(AddConfetti(land, {kHeroLandingX, 1}, 26, Order::kHeroAshore - 1), &ParticleSystem::Play);
 }
 
 Object MakePort(const PortDesign& port) {
   const Object root = Object::Create(ToString(port.name));
   const Object land = root.AddChild("Land", {0, World::kWaterLevel});
+  const auto night = root.Add<NightMode>();
+  SetNightTint(land, NightTint::Actor);
   const auto call = AddSound(land, port.call);
   AddShore(land, port);
   AddGarage(land, port, call);
   AddFinish(land, call);
-  AddNightMode(root);
+  night->changes.push_back(UnlitLamps(root));
   return root;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/rig.h"
 #include "ride/sky/daylight.h"
-#include "ride/sky/night_mode.h"
 
 namespace boats {
 namespace {
@@ -67,7 +66,7 @@ void AddLamps(Object piece, std::string_view picture, int order) {
 
 void DeepenAtNight(Object shape) { shape.Add<NightColor>(Color::White(), Color{0.8f, 0.5f, 0.55f}); }
 
-void AddNightMode(Object port) {
+NightMode::RecolorSprites UnlitLamps(Object port) {
   NightMode::RecolorSprites lamps{.color = Color::White()};
   for (const auto& part : port.GetAllInChildren<SpriteRenderer>(Include::Inactive)) {
     if (part->object.Name() != "night") continue;
@@ -76,7 +75,7 @@ void AddNightMode(Object port) {
     part->color.a = 0;
     lamps.sprites.push_back(part);
   }
-  port.Add<NightMode>()->changes = {lamps};
+  return lamps;
 }
 
 }  // namespace boats

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/prelude.h"
+#include "ride/sky/night_mode.h"
 
 namespace boats {
 
@@ -9,6 +10,6 @@ void AddLamps(Object piece, std::string_view picture, int order);
 // For the shadowy shapes under water, which the ordinary night tint would leave no darker than the sea.
 void DeepenAtNight(Object shape);
 // Makes the parts named "night" below a port ready to be lit by its NightMode.
-void AddNightMode(Object port);
+NightMode::RecolorSprites UnlitLamps(Object port);
 
 }  // namespace boats
