@@ -7,6 +7,7 @@
 #include "content/islands/painting_island.h"
 #include "content/islands/plain_islands.h"
 #include "content/life/cheering_frog.h"
+#include "content/islands/scenery_islands.h"
 #include "content/life/life.h"
 #include "content/life/sea_friends.h"
 #include "content/minigames/construction/construction_island.h"
@@ -23,12 +24,22 @@
 #include "content/sky/weathers.h"
 #include "content/toys/toys.h"
 #include "content/zones/zones.h"
+#include "content/world/port_set.h"
 
 namespace boats {
 namespace {
 
 void AddAll(std::string_view folder, const std::vector<Template>& templates) {
   for (const Template& recipe : templates) Resources::Add(folder, recipe);
+}
+
+// On the road all ports call theirs by the same names.
+void AddDistantIslands(PortNameEnum port) {
+  Resources::Add("distant", {fmt::format("{}Landmark", ToString(port)), BigIslandOf(port).build});
+  int number = 0;
+  for (const Template& islet : IsletsOf(port)) {
+    Resources::Add("distant", {fmt::format("{}Islet{}", ToString(port), ++number), islet.build});
+  }
 }
 
 }  // namespace
@@ -41,6 +52,7 @@ void RegisterTemplates() {
   AddAll("fans", Joined({{CheeringFrog()}, SeaFriends()}));
   AddAll("life", LifeTemplates());
   AddAll("props", AllProps());
+  for (const PortNameEnum port : kAllPorts) AddDistantIslands(port);
   AddAll("zones", ZoneTemplates());
   AddAll("weather", WeatherTemplates());
   AddAll("islands", PlainIslands());

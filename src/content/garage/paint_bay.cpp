@@ -40,8 +40,9 @@ constexpr Color kPaints[] = {
     Color::Hex(0x25D0C0),           Color::Hex(0x3B94E8), Color::Hex(0x9569E0), Color::Hex(0xFF7FB5),
     Color::Hex(0x9A5A38),           Color::White()};
 
-constexpr Vec2 kToolWall{-3.98f, -0.13f};
-constexpr Vec2 kToolCell{1, 1.16f};
+constexpr Vec2 kToolWall{-3.92f, -0.08f};
+constexpr Vec2 kToolCell{1.12f, 1.225f};
+constexpr float kToolScale = 1.1f;
 constexpr Vec2 kShadow{0.012f, -0.018f};
 constexpr Vec2 kTub{4.2f, -2.5f};
 constexpr Vec2 kSpongeOnTub{0, 1.03f};
@@ -81,6 +82,7 @@ void AddSelection(Handle<PaintTool> tool, std::string_view picture) {
 }
 
 Handle<Brush> AddTool(Object place, const ToolDesign& design, Handle<PaintElements> tinted, Object marker) {
+  place.SetLocalScale(kToolScale);
   const auto tool = place.Add<Brush>();
   tool->paintToolName = design.name;
   tool->drawMode = design.mode;
@@ -96,7 +98,7 @@ Handle<Brush> AddTool(Object place, const ToolDesign& design, Handle<PaintElemen
   const Object pattern = rig.Find("pattern");
   tinted->objetcs.push_back(
       {rig.Part("tint").Get<SpriteRenderer>(), pattern ? pattern.Get<SpriteRenderer>() : nullptr});
-  const auto button = MakeChoice(place, rig, Rect::Around({0, 0}, kToolCell), marker);
+  const auto button = MakeChoice(place, rig, Rect::Around({0, 0}, kToolCell / kToolScale), marker);
   button->onPress.Add(tool, &Brush::UseBrush, true);
   SoundOn(button->onPress, place, "ui/pop");
   return tool;

@@ -96,6 +96,9 @@ constexpr Habit kHabits[] = {
     {"construction/toolbox", kStill, Hop, "construction/hammer"},
     {"helicopter/tower", kStill, Squash, "boat/beeps"},
     {"helicopter/air-balloon", {.sway = 2, .bob = 0.3f, .period = 5}},
+    {"helicopter/castle", {.bob = 0.15f, .period = 6}},
+    {"helicopter/airship", {.sway = 3, .bob = 0.3f, .period = 4.4f}},
+    {"helicopter/kite", {.sway = 12, .bob = 0.25f, .period = 2.6f}},
     {"kit/buoy", kAfloat, Shake, "jingle/ding"},
 
     {"fishing/shack", kStill, Squash, "island/doorbell", kBubbles},

@@ -23,7 +23,7 @@ constexpr Rocket kRockets[] = {
     {"ports/firework_stars", {2.4f, 7}, 3.4f, 2.5f},
 };
 constexpr float kFountainX[] = {-14.6f, -3.7f};  // At the ends of the string of lanterns.
-constexpr float kFountainY = 4.6f;
+constexpr float kFountainY = 4.9f;
 constexpr Rect kFinishLine{{-22, -10}, {-18, 20}};
 
 // One drawn bloom that opens in the sky behind the port.
@@ -35,6 +35,7 @@ Handle<ParticleSystem> AddRocket(Object port, const Rocket& rocket) {
   bloom->startSize = rocket.size;
   bloom->startLifetime = rocket.seconds;
   bloom->startRotation = {0, 360};
+  bloom->fadeOut = 0.2f;
   bloom->spin = {-10, 10};
   bloom->gravity = 0.015f;
   bloom->sizeOverLife = {{0, 0.05f}, {0.08f, 0.55f}, {0.25f, 0.88f}, {1, 1}};

@@ -21,6 +21,7 @@ Handle<RandomGeneration> Scatter(Object parent, std::vector<Template> things, Ve
   const auto row = AddRow(parent, 0, 0, interval * Vec2(0.85f, 1.15f), std::move(things));
   row->initElapsedDistance = stretch.x;
   row->_distance = stretch.y;
+  row->_onAwake = false;  // The attractions find their places first.
   return row;
 }
 
@@ -33,7 +34,8 @@ void MakeWayForFishing(Object swimmers) {
 
 void AddLife() {
   const Object life = Object::Create("Life");
-  const auto swimmers = Scatter(life, Swimmers(), {-12, 975}, 8.5f);
+  const auto swimmers = Scatter(life, Swimmers(), {-12, 945}, 7.5f);
+  swimmers->_avoidsClearings = true;
   swimmers->_verticalOffsetMinMax = 0.6f;
   swimmers->_avoidsClearings = true;
   swimmers->_onAwake = false;  // The attractions have to stand first.

@@ -29,7 +29,7 @@ struct Creature {
   Stroke stroke;
   std::string_view sound;
   std::vector<Member> family = {{}};
-  float range = 3;  // To each side; without any it drifts up and down.
+  float range = 1.7f;  // To each side; without any it drifts up and down.
   float swell = 1;  // Its size when tapped.
 };
 
@@ -40,7 +40,7 @@ const Creature kSwimmers[] = {
     {"Turtles", "creatures/turtle", Stroke::Paddle, "creatures/gulp", {{{0.7f, 0}, 0.95f}, {{-1.5f, -0.4f}, 0.45f}}},
     {"PinkJellyfish", "creatures/jellyfish-pink", Stroke::Pulse, "creatures/wobble", kPair, 0},
     {"GoldJellyfish", "creatures/jellyfish-gold", Stroke::Pulse, "creatures/wobble", {{{0, 0.2f}, 0.9f}}, 0},
-    {"Puffer", "creatures/puffer", Stroke::Tail, "creatures/puff_up", {{{}, 0.85f}}, 2, 1.7f},
+    {"Puffer", "creatures/puffer", Stroke::Tail, "creatures/puff_up", {{{}, 0.85f}}, 1.5f, 1.7f},
     {"Angelfish", "creatures/angelfish", Stroke::Tail, "water/bubbles", kPair},
     {"RainbowFish", "creatures/rainbow-fish", Stroke::Tail, "creatures/gulp", kWithYoung},
     {"RubyFish", "creatures/ruby-fish", Stroke::Tail, "water/bubbles", kPair},

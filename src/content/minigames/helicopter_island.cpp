@@ -34,6 +34,12 @@ constexpr float kPilotScale = 0.8f;
 constexpr float kRoofY = 23;  // The top of the highest view.
 constexpr float kWallThickness = 4;
 
+const Pieces kHighUp = {
+    {"helicopter/castle", 7.4f, 15.4f, 0.95f}, {"helicopter/airship", -7.2f, 14, 0.9f},
+    {"helicopter/kite", 1.2f, 12.6f, 0.85f},   {"helicopter/air-balloon", 8.6f, 8.2f, 0.85f},
+    {"sky/cloud-a", -3.4f, 9.6f, 0.7f},        {"kit/sheep", -3.4f, 9.85f},
+};
+
 Clip Flying() {
   constexpr float kLength = 1.2f;
   return Loop(kLength, {{"rotor", Property::ScaleX, Sine(1, kLength, 0, 6)},
@@ -167,8 +173,8 @@ void AddScenery(Object island) {
   sock.Part("sock").Add<IdleMotion>(Idle{.sway = 8, .breath = 0.08f, .period = 1.1f});
 
   const Object sky = island.AddChild("HighUp");
-  AddSprite(sky, "helicopter/rainbow", {-2.5f, 17.5f}, IslandOrder::kBehind).Add<IdleMotion>(Idle{.bob = 0.15f});
-  AddPieces(sky, {{"helicopter/air-balloon", 5.6f, 11}, {"helicopter/air-balloon", -7, 8.5f, 0.7f}},
+  AddSprite(sky, "helicopter/rainbow", {-6.4f, 17.8f}, IslandOrder::kBehind).Add<IdleMotion>(Idle{.bob = 0.15f});
+  AddPieces(sky, kHighUp,
             IslandOrder::kBehind);
   ShowWhileOpen(island, sky);
 }

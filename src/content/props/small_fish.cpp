@@ -19,12 +19,14 @@ namespace {
 using enum Property;
 
 constexpr float kSwimmingY = -3.6f;  // Below a keel, and above the highest sand bank.
+constexpr float kElbowRoom = 6;      // The bigger swimmers, which come later, keep out of it.
 constexpr const char* kRig = "Swimmer";
 constexpr Vec2 kShoalPlaces[] = {{1.7f, 0},      {0.7f, 0.55f},   {0.6f, -0.5f},  {-0.4f, 0.05f},
                                  {-0.6f, 0.85f}, {-0.7f, -0.85f}, {-1.6f, 0.45f}, {-1.7f, -0.35f}};
 
 Object MakeSwimmer(std::string name) {
   const Object root = Object::Create(std::move(name), {0, kSwimmingY});
+  root.Add<RoadClearing>()->width = kElbowRoom;
   CullChildren(root, 2)->disableAnimator = true;
   return root;
 }

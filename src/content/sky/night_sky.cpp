@@ -138,7 +138,7 @@ Object MakeMoon() {
 }
 
 Handle<ParticleSystem> AddGlimmer(Object parent, std::string_view picture, float y, float height, float rate) {
-  const auto glimmer = AddParticles(parent, picture, {0, y}, Order::kBehindBoat);
+  const auto glimmer = AddParticles(parent, picture, {0, y}, Order::kHeroAshore - 1);
   glimmer->night = NightTint::None;
   glimmer->shape = EmitterShape::Box;
   glimmer->shapeSize = {56, height};

@@ -50,7 +50,9 @@ constexpr float kFrontFollow = -0.25f;
 
 constexpr float kHorizonY = World::kWaterLevel + 0.25f;
 constexpr float kFrontY = -7.2f;
-constexpr float kPortClearance = 50;
+// In the layer's own measure: one boulder for each sand piece, passing while its attraction is at the edge of the view.
+constexpr float kBoulderStep = 40 * (1 - kFrontFollow);
+constexpr float kFirstBoulder = 54 * (1 - kFrontFollow);
 
 // A layer that is filled at the first frame, when the start port is known.
 void AddThemedLayer(Object parent, std::string name, float follow, std::function<void(Object, const Theme&)> fill) {
@@ -116,9 +118,9 @@ void AddFrontScenery(Object parent) {
   AddThemedLayer(parent, "FrontScenery", kFrontFollow, [](Object layer, const Theme& theme) {
     std::vector<Template> boulders;
     for (const Pieces& pieces : theme.front) boulders.push_back({"Boulder", [&pieces] { return MakeBoulder(pieces); }});
-    const auto row = AddRow(layer, kFrontFollow, kFrontY, {35, 60}, boulders);
-    row->initElapsedDistance = kPortClearance;
-    row->_distance -= 2 * kPortClearance;
+    const auto row = AddRow(layer, kFrontFollow, kFrontY, Vec2(kBoulderStep), boulders);
+    row->initElapsedDistance = kFirstBoulder;
+    row->_distance -= 2 * kBoulderStep;
   });
 }
 

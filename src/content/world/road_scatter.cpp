@@ -80,6 +80,7 @@ Handle<RandomGenerationOffIslands> AddScatter(Object object, Vec2 stretch, float
   const auto scatter = object.Add<RandomGenerationOffIslands>();
   scatter->initElapsedDistance = stretch.x;
   scatter->_distance = stretch.y;
+  scatter->_avoidsClearings = true;
   scatter->_intervalMinMax = interval * Vec2(0.85f, 1.15f);
   return scatter;
 }
@@ -90,7 +91,6 @@ Handle<RandomGenerationOffIslands> AddWaterScatter(Object parent) {
   const std::vector<Row> rows = WaterRows();
   const float interval = (kWaterStretch.y - kWaterStretch.x) * kOpenWaterShare / LargestTotal(rows);
   const auto scatter = AddScatter(parent.AddChild("WaterObjects"), kWaterStretch, interval);
-  scatter->_avoidsClearings = true;
   // Entries take turns, so with one for each row the rare things would all lie at the start of the road.
   for (const Row& row : rows) {
     for (const Template& thing : Deal(row)) scatter->_generablObjects.push_back(Entry({thing}, 1, row.ports));

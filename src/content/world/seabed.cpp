@@ -47,7 +47,7 @@ const std::vector<Pieces> kGarden = {
     {{"seabed/kelp-green", -0.9f, 0, -1}, {"seabed/kelp-teal", 0.1f, 0, 1.3f}, {"seabed/sea-grass", 1.1f, 0}, {"kit/rock", -0.3f, -0.35f, -0.8f}},
 };
 const std::vector<Pieces> kFinds = {
-    {{"seabed/kelp-teal", -1.9f, 0}, {"seabed/wreck", 0, 0, 0.95f}, {"seabed/sea-grass", 1.7f, 0}},
+    {{"seabed/kelp-teal", -1.9f, 0}, {"seabed/wreck", 0, 0, 0.8f}, {"seabed/sea-grass", 1.7f, 0}},
     {{"seabed/kelp-green", 1.1f, 0, 0.8f}, {"seabed/anchor", -0.3f, 0}, {"seabed/starfish", -1.5f, -0.6f, -0.8f}},
     {{"seabed/coral-fan", 0.8f, 0, 0.8f}, {"seabed/jar", -0.4f, -0.3f}, {"seabed/shell", -1.5f, -0.55f, -0.7f}},
 };
@@ -115,8 +115,9 @@ Object AddVariant(Object piece, const Profile& profile, bool withFind) {
   const Object variant = piece.AddChild(withFind ? "Finds" : "Garden");
   URandom bag(0, static_cast<int>(kGarden.size()) - 1);
   for (int i = 0; i < std::ssize(kClusterX); ++i) {
-    AddCluster(variant, profile, kClusterX[i],
-               withFind && i == kFindCluster ? GetRandomElement(kFinds) : kGarden[bag.Next()]);
+    // On a bank a wreck would stand in the swimmers' way.
+    const bool isFind = withFind && i == kFindCluster && FloorAt(profile, kClusterX[i]) <= 0;
+    AddCluster(variant, profile, kClusterX[i], isFind ? GetRandomElement(kFinds) : kGarden[bag.Next()]);
   }
   return variant;
 }

@@ -1,5 +1,7 @@
 #include "shell/camera/road_filler.h"
 
+#include <algorithm>
+
 #include "shell/camera/link_position.h"
 
 namespace boats {
@@ -24,6 +26,7 @@ void RoadFiller::SkipClearing() {
     for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
       _clearings->push_back(clearing->object.Position().x + Vec2(-1, 1) * (clearing->width / 2 + kMargin));
     }
+    std::ranges::sort(*_clearings, {}, [](const Vec2& ends) { return ends.x; });  // One may lead into the next.
   }
   for (const Vec2& ends : *_clearings) {
     if (ends.x < CursorX() && CursorX() < ends.y) _elapsed += ends.y - CursorX();
