@@ -1,11 +1,13 @@
 #include "support/island_steps.h"
 
+#include "content/ride/world_layout.h"
 #include "support/ride_steps.h"
 
 namespace boats {
 namespace {
 
 constexpr float kFlashAndZoom = 1.2f;
+constexpr float kBeforeTheJetty = 8.5f;
 constexpr Vec2 kClearOfTheBoat{0, 2};  // From the middle of the island, which the boat may hide.
 
 }  // namespace
@@ -31,6 +33,16 @@ Handle<Island> VisitIsland(Player& player, std::string_view name) {
   player.Wait(0.2f);
   OpenIsland(player, island);
   return island;
+}
+
+void PullUpAtIsland(Player& player, float x) {
+  float next = World::kFinishPortX;
+  for (const auto& island : FindComponents<Island>()) {
+    if (const float islandX = island->object.Position().x; islandX > x) next = std::min(next, islandX);
+  }
+  SailTo(player, next - kBeforeTheJetty);
+  PutBoatAt(player, next - kBeforeTheJetty);
+  player.Wait(2.5f);
 }
 
 void LeaveIsland(Player& player) {

@@ -13,6 +13,8 @@ Handle<Island> FindIsland(std::string_view name);
 void OpenIsland(Player& player, Handle<Island> island);
 // A short cut: puts the boat before the road's first island of that template, and opens it.
 Handle<Island> VisitIsland(Player& player, std::string_view name);
+// Sails to the first island beyond `x`, and comes to rest before its jetty.
+void PullUpAtIsland(Player& player, float x);
 // By the close button.
 void LeaveIsland(Player& player);
 

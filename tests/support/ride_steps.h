@@ -14,6 +14,9 @@ struct RideChoice {
 
 enum class Steering { Drag, HoldWater };
 
+// Between the start port and the paint shop, where no road has an island or an attraction.
+inline constexpr float kOpenWaterX = 31;
+
 Handle<BoatDrag> TheBoat();
 Vec2 BoatPosition();
 

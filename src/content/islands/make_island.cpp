@@ -80,6 +80,13 @@ void KeepBoatStillWhileOpen(Handle<Island> island) {
   island->onClose.Add(water, &OpenWaterAhead::Restore);
 }
 
+// At night, what a child plays with is as bright as the boat.
+void LightUpWhileOpen(Handle<Island> island) {
+  const auto tint = SetNightTint(island->object, NightTint::Scenery);
+  island->onOpenComplete.Add(tint, [tint] { tint->night = NightTint::Actor; });
+  island->onClose.Add(tint, [tint] { tint->night = NightTint::Scenery; });
+}
+
 }  // namespace
 
 Object MakeIsland(std::string name, std::string_view picture, const IslandShape& shape) {
@@ -102,6 +109,7 @@ Object MakeIsland(std::string name, std::string_view picture, const IslandShape&
 
   AddTouchArea(root, {shape.right - shape.left, shape.height}, {(shape.left + shape.right) / 2, shape.height / 2});
   root.Add<OnObjectClick>()->_onClick.Add(island, &Island::Open);
+  LightUpWhileOpen(island);
   AddRoadLink(root, shape);
   AddBoatZone(root, shape);
   KeepBoatStillWhileOpen(island);
@@ -135,6 +143,7 @@ Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center) {
 void AddIslandFoot(Object island, float left, float right, float scale) {
   const Object foot = AddSprite(island, "distance/foot", {(left + right) / 2, -0.3f}, Order::kReef + 1);
   foot.SetLocalScale(Vec2((right - left) / kFootWidth, 1 / scale));
+  SetNightTint(foot, NightTint::Scenery);
   DeepenAtNight(foot);
 }
 

@@ -13,10 +13,12 @@
 #include "ride/islands/on_object_click.h"
 #include "ride/zones/on_boat_detected.h"
 #include "shell/camera/object_view.h"
+#include "shell/camera/road_filler.h"
 
 namespace boats {
 namespace {
 
+constexpr float kLength = 9;  // On the road.
 constexpr const char* kName = "IslandPainting";
 constexpr float kHalfWidth = 5;
 constexpr float kHeight = 6.5f;
@@ -40,6 +42,7 @@ Object MakePaintingIsland() {
   click->_onClick.Add(animator, &Animator::SetTrigger, "Jump");
   SoundOn(click->_onClick, root, "island/doorbell");
   root.Add<MiniGame>()->_sceneToLoad = ConstantsBoat::garageScene;
+  root.Add<RoadClearing>()->width = kLength;
   return root;
 }
 

@@ -18,17 +18,18 @@ struct Rocket {
 constexpr Rocket kRockets[] = {
     {"ports/firework_flower", {-24, 5.8f}, 4.2f, 1.9f},
     {"ports/firework_stars", {-18.4f, 4.8f}, 4.2f, 1.45f},
-    {"ports/firework_hearts", {-9.8f, 6.9f}, 3.4f, 2.2f},
-    {"ports/firework_flower", {-5.6f, 6.4f}, 4, 1.7f},
+    {"ports/firework_hearts", {-10.2f, 7}, 3, 2.2f},
+    {"ports/firework_flower", {-5.8f, 6.7f}, 3.6f, 1.7f},
     {"ports/firework_stars", {2.4f, 7}, 3.4f, 2.5f},
 };
 constexpr float kFountainX[] = {-14.6f, -3.7f};  // At the ends of the string of lanterns.
 constexpr float kFountainY = 4.9f;
+constexpr int kBloomOrder = Order::kPort + 6;  // Before the sights, behind the lanterns.
 constexpr Rect kFinishLine{{-22, -10}, {-18, 20}};
 
-// One drawn bloom that opens in the sky behind the port.
+// One drawn bloom that opens over the roofs.
 Handle<ParticleSystem> AddRocket(Object port, const Rocket& rocket) {
-  const auto bloom = AddBurst(port.AddChild("Rocket", rocket.place), rocket.picture, 1, {}, Order::kPort - 1);
+  const auto bloom = AddBurst(port.AddChild("Rocket", rocket.place), rocket.picture, 1, {}, kBloomOrder);
   bloom->night = NightTint::None;
   bloom->duration = 0.1f;
   bloom->startSpeed = 0;

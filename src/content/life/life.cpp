@@ -35,6 +35,7 @@ void MakeWayForFishing(Object swimmers) {
 void AddLife() {
   const Object life = Object::Create("Life");
   const auto swimmers = Scatter(life, Swimmers(), {-12, 945}, 7.5f);
+  swimmers->object.SetName("Swimmers");
   swimmers->_avoidsClearings = true;
   swimmers->_verticalOffsetMinMax = 0.6f;
   swimmers->_avoidsClearings = true;

@@ -132,6 +132,7 @@ Handle<PinataMount> Hang(Object island, Vec2 bough) {
   const auto mount = object.Add<PinataMount>();
   mount->_spring = spring;
   mount->_figure = object.AddChild("Figure", loop);
+  SetNightTint(mount->_figure, NightTint::Actor);
   MakeRig(mount->_figure, "pinata/llama", kPinataOrder).SetLocalPosition(-loop);
   mount->_rope = AddLine(island.AddChild("PinataRope", bough), 0.1f, kRopeColor, kPinataOrder - 1);
   return mount;

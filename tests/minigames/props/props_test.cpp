@@ -270,10 +270,12 @@ TEST(PropsOnTheRoad, NothingIsScatteredOverAnAttraction) {
   constexpr float kCalmWaterEnd = 60;  // Attractions before it are switched off.
   Player player;
   StartRide(player);
-  for (const char* scatter : {"WaterObjects", "SmallFish"}) {
+  for (const char* scatter : {"WaterObjects", "SmallFish", "Swimmers"}) {
     for (const Object thing : FindObject(scatter).Children()) {
       for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
         if (clearing->object.Position().x < kCalmWaterEnd) continue;
+        // Only the swimmers make room for the small fish.
+        if (clearing->object.Parent().Name() == "SmallFish" && std::string_view(scatter) != "Swimmers") continue;
         EXPECT_GT(std::abs(thing.Position().x - clearing->object.Position().x), clearing->width / 2) << thing.Name();
       }
     }

@@ -8,7 +8,7 @@ namespace {
 const TourLeg kLife("Life", {"gull", "fireworks"}, [](Player& player, const TourStop& stop) {
   ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortSeaport});
   AwaitLaunch(player);
-  SailTo(player, 20);
+  SailTo(player, 26);
   player.Await(
       "the gull", [] { return BirdFlying::instance->object.LocalPosition() == Vec3(0); }, 20);
   player.Wait(0.5f);

@@ -34,9 +34,10 @@ const TourLeg kHolders("Holders", {"shelf", "whirlpool", "gift"}, [](Player& pla
   FeedWhirlpool(player, stop);
 
   const Object box = GoToProp(player, "GiftBox", -5.5f);
-  // Before an island the camera looks at that.
-  if (FindObject("OpenIslandButton")) PutBoatAt(player, box.Position().x + 5.5f);
-  player.Wait(0.3f);
+  // Wherever it lay, it is shown on open water.
+  SetPositionX(box, kOpenWaterX + 5);
+  PutBoatAt(player, kOpenWaterX);
+  player.Wait(1.5f);
   player.Tap(box);
   player.Await("the gift", [&] { return bool(box.GetInChildren<ObjectDrag>()); });
   player.Wait(0.9f);

@@ -1,3 +1,4 @@
+#include "support/island_steps.h"
 #include "support/ride_steps.h"
 #include "support/tour.h"
 
@@ -9,7 +10,7 @@ const TourLeg kRoad("Road", {"launch", "ride-morning", "finish", "photo"}, [](Pl
   player.Await("the boat to leave the boathouse", [] { return BoatPosition().x > 3; });
   stop("launch");
   AwaitLaunch(player);
-  SailTo(player, 120);
+  PullUpAtIsland(player, 70);
   stop("ride-morning");
   SailToFinish(player);
   player.Wait(7.2f);

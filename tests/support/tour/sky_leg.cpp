@@ -1,3 +1,5 @@
+#include "content/sky/weathers.h"
+#include "support/island_steps.h"
 #include "support/ride_steps.h"
 #include "support/tour.h"
 
@@ -7,9 +9,10 @@ namespace {
 const TourLeg kSky("Sky", {"ride-day", "sunset", "ride-night"}, [](Player& player, const TourStop& stop) {
   ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortSeaport});
   AwaitLaunch(player);
-  for (const auto& [name, x] : {std::pair{"ride-day", 195}, {"sunset", 585}, {"ride-night", 680}}) {
-    SailTo(player, x);
-    player.Wait(3);
+  // The weather has a leg of its own.
+  for (const Template& weather : WeatherTemplates()) FindObject(weather.name + "(Clone)").Destroy();
+  for (const auto& [name, x] : {std::pair{"ride-day", 230}, {"sunset", 565}, {"ride-night", 690}}) {
+    PullUpAtIsland(player, x);
     stop(name);
   }
 });

@@ -122,7 +122,7 @@ void AddLane(Handle<FishingAreaController> area, int index) {
 Handle<FishingAreaController> AddArea(Object game) {
   const Object water = game.AddChild("FishingArea", {kShape.camera.x, 0});
   AddTouchArea(water, {2 * kHalfLine, 6.4f}, {0, -2.8f});
-  AddSprite(water, "fishing/haze", {0, -0.5f}, kSwimmerOrder - 1);
+  SetNightTint(AddSprite(water, "fishing/haze", {0, -0.5f}, kSwimmerOrder - 1), NightTint::Scenery);
   const auto area = water.Add<FishingAreaController>();
   for (int i = 0; i < std::ssize(kLineDepths); ++i) AddLane(area, i);
   area->_objectHorizontalSpeed = 1.15f;
