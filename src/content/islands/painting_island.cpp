@@ -18,7 +18,6 @@
 namespace boats {
 namespace {
 
-constexpr float kLength = 9;  // On the road.
 constexpr const char* kName = "IslandPainting";
 constexpr float kHalfWidth = 5;
 constexpr float kHeight = 6.5f;
@@ -42,7 +41,7 @@ Object MakePaintingIsland() {
   click->_onClick.Add(animator, &Animator::SetTrigger, "Jump");
   SoundOn(click->_onClick, root, "island/doorbell");
   root.Add<MiniGame>()->_sceneToLoad = ConstantsBoat::garageScene;
-  root.Add<RoadClearing>()->width = kLength;
+  root.Add<RoadClearing>()->width = 2 * kHalfWidth;
   return root;
 }
 
