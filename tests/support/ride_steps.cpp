@@ -145,6 +145,14 @@ void PutBoatAt(Player& player, float x) {
   player.Frames(3);
 }
 
+void ClearOpenWater(Player& player) {
+  constexpr float kOpenWaterX = 31, kReach = 9;
+  for (const Object thing : FindObject("WaterObjects").Children()) {
+    if (std::abs(thing.Position().x - kOpenWaterX) < kReach) thing.Destroy();
+  }
+  PutBoatAt(player, kOpenWaterX);
+}
+
 void SailToFinish(Player& player, Steering steering) {
   SailTo(player, World::kFinishPortX, steering);
   player.Await(

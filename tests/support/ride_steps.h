@@ -14,9 +14,6 @@ struct RideChoice {
 
 enum class Steering { Drag, HoldWater };
 
-// Between the start port and the paint shop, where no road has an island or an attraction.
-inline constexpr float kOpenWaterX = 31;
-
 Handle<BoatDrag> TheBoat();
 Vec2 BoatPosition();
 
@@ -35,6 +32,8 @@ void GrabBoat(Player& player);
 void SailTo(Player& player, float x, Steering steering = Steering::HoldWater);
 // A short cut: stands the launched boat there, at rest on the water, with the camera on it.
 void PutBoatAt(Player& player, float x);
+// The same between the start port and the paint shop, with whatever floated there taken away.
+void ClearOpenWater(Player& player);
 
 // Until the boat crosses the finish line.
 void SailToFinish(Player& player, Steering steering = Steering::HoldWater);

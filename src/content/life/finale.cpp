@@ -16,10 +16,8 @@ struct Rocket {
 };
 
 constexpr Rocket kRockets[] = {
-    {"ports/firework_flower", {-24, 5.8f}, 4.2f, 1.9f},
-    {"ports/firework_stars", {-18.4f, 4.8f}, 4.2f, 1.45f},
-    {"ports/firework_hearts", {-10.2f, 7}, 3, 2.2f},
-    {"ports/firework_flower", {-5.8f, 6.7f}, 3.6f, 1.7f},
+    {"ports/firework_flower", {-24, 5.8f}, 4.2f, 1.9f}, {"ports/firework_stars", {-18.4f, 4.8f}, 4.2f, 1.45f},
+    {"ports/firework_hearts", {-10.2f, 7}, 3, 2.2f},    {"ports/firework_flower", {-5.8f, 6.7f}, 3.6f, 1.7f},
     {"ports/firework_stars", {2.4f, 7}, 3.4f, 2.5f},
 };
 constexpr float kFountainX[] = {-14.6f, -3.7f};  // At the ends of the string of lanterns.

@@ -30,7 +30,7 @@ struct Creature {
   std::string_view sound;
   std::vector<Member> family = {{}};
   float range = 1.7f;  // To each side; without any it drifts up and down.
-  float swell = 1;  // Its size when tapped.
+  float swell = 1;     // Its size when tapped.
 };
 
 const std::vector<Member> kWithYoung = {{{0, 0.1f}, 0.9f}, {{-1.5f, -0.55f}, 0.48f}, {{-1.7f, 0.6f}, 0.4f}};

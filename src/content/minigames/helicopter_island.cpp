@@ -174,8 +174,7 @@ void AddScenery(Object island) {
 
   const Object sky = island.AddChild("HighUp");
   AddSprite(sky, "helicopter/rainbow", {-6.4f, 17.8f}, IslandOrder::kBehind).Add<IdleMotion>(Idle{.bob = 0.15f});
-  AddPieces(sky, kHighUp,
-            IslandOrder::kBehind);
+  AddPieces(sky, kHighUp, IslandOrder::kBehind);
   ShowWhileOpen(island, sky);
 }
 

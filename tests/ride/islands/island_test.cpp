@@ -13,6 +13,7 @@
 #include "ride/islands/big_island.h"
 #include "ride/islands/island_rope.h"
 #include "ride/islands/islands_generation.h"
+#include "ride/islands/seabed.h"
 #include "ride/scenery/island_prop.h"
 #include "shell/sound/sound.h"
 #include "support/analytics_queue.h"
@@ -29,6 +30,8 @@ class IslandTest : public testing::Test {
 
   // On the free water before the road's first island.
   Handle<Island> Place(const Template& island) {
+    for (const auto& sand : FindComponents<ChangeDecoration>()) sand->DisableDecoration();
+    for (const Object thing : FindObject("WaterObjects").Children()) thing.Destroy();
     const Object object = Instantiate(island);
     SetPositionX(object, 72);
     IslandsGeneration::instance->HandleIsland(object);

@@ -1,3 +1,4 @@
+#include "content/toys/toys.h"
 #include "ride/hero/hero.h"
 #include "ride/hero/hero_eat.h"
 #include "support/cargo_steps.h"
@@ -6,22 +7,21 @@
 namespace boats {
 namespace {
 
-// Takes a toy or some food aboard, and back to the open water outside the port.
-Handle<ObjectDrag> Fetch(Player& player, bool eatable) {
-  const auto thing = SailToToy(player, eatable);
-  TapAboard(player, thing);
-  PutBoatAt(player, kOpenWaterX);
-  player.Wait(2);
-  return thing;
+Handle<ObjectDrag> FloatAhead(Player& player, std::string_view toy) {
+  const Object thing = Instantiate(ToyTemplate(toy), Vec3(BoatPosition() + Vec2(5, 0), 0));
+  player.Wait(1);
+  return thing.Get<ObjectDrag>();
 }
 
 const TourLeg kCargo("Cargo", {"cargo", "feeding"}, [](Player& player, const TourStop& stop) {
   ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortNorway});
   AwaitLaunch(player);
-  Fetch(player, false);
+  ClearOpenWater(player);
+  TapAboard(player, FloatAhead(player, "duck"));
+  player.Wait(1.5f);
   stop("cargo");
 
-  const auto food = Fetch(player, true);
+  const auto food = FloatAhead(player, "cupcake");
   player.Press(food);
   player.MoveTo(Spot(HeroEat::instance->mouthPosition).Offset({1.15f, 0.1f}), 0.6f);
   player.Await("the mouth to open", [] { return Hero::instance->IsIn("OpenMouth"); });

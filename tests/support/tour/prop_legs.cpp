@@ -1,3 +1,4 @@
+#include "content/props/props.h"
 #include "minigames/holders/drop_to_island.h"
 #include "minigames/props/fishes.h"
 #include "support/island_steps.h"
@@ -33,10 +34,9 @@ const TourLeg kHolders("Holders", {"shelf", "whirlpool", "gift"}, [](Player& pla
   VisitShop(player, stop);
   FeedWhirlpool(player, stop);
 
-  const Object box = GoToProp(player, "GiftBox", -5.5f);
-  // Wherever it lay, it is shown on open water.
-  SetPositionX(box, kOpenWaterX + 5);
-  PutBoatAt(player, kOpenWaterX);
+  ClearOpenWater(player);
+  const Object box = Instantiate({"GiftBox", MakeGiftBox});
+  SetPositionX(box, BoatPosition().x + 5);
   player.Wait(1.5f);
   player.Tap(box);
   player.Await("the gift", [&] { return bool(box.GetInChildren<ObjectDrag>()); });

@@ -11,7 +11,7 @@ const TourLeg kSky("Sky", {"ride-day", "sunset", "ride-night"}, [](Player& playe
   AwaitLaunch(player);
   // The weather has a leg of its own.
   for (const Template& weather : WeatherTemplates()) FindObject(weather.name + "(Clone)").Destroy();
-  for (const auto& [name, x] : {std::pair{"ride-day", 230}, {"sunset", 565}, {"ride-night", 690}}) {
+  for (const auto& [name, x] : {std::pair{"ride-day", 230}, {"sunset", 565}, {"ride-night", 645}}) {
     PullUpAtIsland(player, x);
     stop(name);
   }
