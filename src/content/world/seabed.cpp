@@ -57,6 +57,7 @@ constexpr float kClusterX[] = {-17.6f, -12.4f, -3.8f, 1.6f, 6.9f, 12.1f, 17.3f};
 constexpr int kFindCluster = 3;
 constexpr float kPlayThingX = -8.2f;  // Midway between two islands.
 constexpr float kRootDepth = 0.25f;
+constexpr float kStunted = 0.7f;  // What grows on a bank stays below the swimmers.
 constexpr float kTall = 2.3f;
 
 float FloorAt(const Profile& profile, float x) {
@@ -106,6 +107,7 @@ void AddCluster(Object variant, const Profile& profile, float x, const Pieces& c
   for (Piece piece : cluster) {
     const bool rooted = piece.y >= 0;
     piece.x += x;
+    if (FloorAt(profile, x) > kStep / 2) piece.scale *= kStunted;
     piece.y += FloorAt(profile, piece.x) - (rooted ? kRootDepth : 0);
     AddPiece(variant, piece, OrderOf(piece.picture, rooted));
   }

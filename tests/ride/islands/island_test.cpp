@@ -30,7 +30,9 @@ class IslandTest : public testing::Test {
 
   // On the free water before the road's first island.
   Handle<Island> Place(const Template& island) {
-    for (const auto& sand : FindComponents<ChangeDecoration>()) sand->DisableDecoration();
+    for (const auto& sand : FindComponents<ChangeDecoration>()) {
+      if (sand->object.Position().x < 100) sand->DisableDecoration();
+    }
     for (const Object thing : FindObject("WaterObjects").Children()) thing.Destroy();
     const Object object = Instantiate(island);
     SetPositionX(object, 72);

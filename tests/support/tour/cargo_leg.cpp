@@ -21,7 +21,7 @@ const TourLeg kCargo("Cargo", {"cargo", "feeding"}, [](Player& player, const Tou
   player.Wait(1.5f);
   stop("cargo");
 
-  const auto food = FloatAhead(player, "cupcake");
+  const auto food = FloatAhead(player, "doughnut");
   player.Press(food);
   player.MoveTo(Spot(HeroEat::instance->mouthPosition).Offset({1.15f, 0.1f}), 0.6f);
   player.Await("the mouth to open", [] { return Hero::instance->IsIn("OpenMouth"); });
