@@ -27,6 +27,7 @@ const TourLeg kCargo("Cargo", {"cargo", "feeding"}, [](Player& player, const Tou
   player.Await("the mouth to open", [] { return Hero::instance->IsIn("OpenMouth"); });
   player.Wait(0.3f);
   stop("feeding");
+  player.MoveTo(Spot(HeroEat::instance->mouthPosition), 0.2f);
   player.Release();
   player.Await("the food to be eaten", [&] { return !food; });
 });
