@@ -6,8 +6,8 @@
 #include "content/heroes/heroes.h"
 #include "content/islands/painting_island.h"
 #include "content/islands/plain_islands.h"
-#include "content/life/cheering_frog.h"
 #include "content/islands/scenery_islands.h"
+#include "content/life/cheering_frog.h"
 #include "content/life/life.h"
 #include "content/life/sea_friends.h"
 #include "content/minigames/construction/construction_island.h"
@@ -23,8 +23,8 @@
 #include "content/props/props.h"
 #include "content/sky/weathers.h"
 #include "content/toys/toys.h"
-#include "content/zones/zones.h"
 #include "content/world/port_set.h"
+#include "content/zones/zones.h"
 
 namespace boats {
 namespace {

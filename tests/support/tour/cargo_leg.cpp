@@ -23,11 +23,12 @@ const TourLeg kCargo("Cargo", {"cargo", "feeding"}, [](Player& player, const Tou
 
   const auto food = FloatAhead(player, "doughnut");
   player.Press(food);
-  player.MoveTo(Spot(HeroEat::instance->mouthPosition).Offset({1.15f, 0.1f}), 0.6f);
+  player.MoveTo(Spot(HeroEat::instance->mouthPosition).Offset({0.9f, 0.2f}), 0.6f);
   player.Await("the mouth to open", [] { return Hero::instance->IsIn("OpenMouth"); });
   player.Wait(0.3f);
   stop("feeding");
   player.MoveTo(Spot(HeroEat::instance->mouthPosition), 0.2f);
+  player.Await("the hero to want it", [&] { return HeroEat::instance->entered == food; });
   player.Release();
   player.Await("the food to be eaten", [&] { return !food; });
 });
