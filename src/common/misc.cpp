@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -21,6 +22,12 @@ std::string CutAtSlash(std::string_view operatingSystem) {
   const std::size_t slash = operatingSystem.find('/');
   const bool cuts = slash != std::string_view::npos && slash > 1;
   return std::string(cuts ? operatingSystem.substr(0, slash - 1) : operatingSystem);
+}
+
+std::string ToLower(std::string_view text) {
+  std::string lower;
+  for (const unsigned char letter : text) lower += static_cast<char>(std::tolower(letter));
+  return lower;
 }
 
 std::string ColorToHex(Color32 color) { return fmt::format("{:02X}{:02X}{:02X}", color.r, color.g, color.b); }

@@ -15,6 +15,9 @@ bool InternetAvailable();
 std::string GetOperationSystemInfo();
 std::string CutAtSlash(std::string_view operatingSystem);
 
+// ASCII letters only.
+std::string ToLower(std::string_view text);
+
 // "RRGGBB".
 std::string ColorToHex(engine::Color32 color);
 // Opaque. Throws std::invalid_argument unless the text begins with six hexadecimal digits.

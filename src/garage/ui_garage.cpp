@@ -8,6 +8,7 @@
 #include "garage/departments.h"
 #include "garage/garage_animations.h"
 #include "ride/boat_data.h"
+#include "shell/menus/slide.h"
 #include "shell/scenes/scene_transition.h"
 #include "shell/scenes/switch_scene.h"
 #include "shell/touch/lock_touches.h"
@@ -77,8 +78,7 @@ void UIGarage::EnableArrows(bool enabled) {
 void UIGarage::MoveRaceButton(float y, std::string_view state) {
   const auto rect = raceButton.Get<RectTransform>();
   Tweens::Kill(rect);
-  Tweens::Value(rect, HeightOf(raceButton), y, kRaceButtonSeconds,
-                [rect](float height) { rect->SetAnchoredPosition(WithY(rect->AnchoredPosition(), height)); });
+  SlideY(rect, y, kRaceButtonSeconds);
   _raceButtonAnimator->SetEnabled(true);
   _raceButtonAnimator->Play(state);
 }

@@ -10,6 +10,12 @@ constexpr float kFlashAndZoom = 1.2f;
 constexpr float kBeforeTheJetty = 8.5f;
 constexpr Vec2 kClearOfTheBoat{0, 2};  // From the middle of the island, which the boat may hide.
 
+Handle<Island> RequireIsland(std::string_view name) {
+  const Handle<Island> island = FindIsland(name);
+  if (!island) throw std::runtime_error("this road has no " + std::string(name));
+  return island;
+}
+
 }  // namespace
 
 Handle<Island> FindIsland(std::string_view name) {
@@ -26,9 +32,16 @@ void OpenIsland(Player& player, Handle<Island> island) {
   player.Wait(kFlashAndZoom);
 }
 
+Handle<Island> SailToIsland(Player& player, std::string_view name) {
+  const Handle<Island> island = RequireIsland(name);
+  SailTo(player, island->object.Position().x - 10);
+  Brake(player);
+  OpenIsland(player, island);
+  return island;
+}
+
 Handle<Island> VisitIsland(Player& player, std::string_view name) {
-  const Handle<Island> island = FindIsland(name);
-  if (!island) throw std::runtime_error("this road has no " + std::string(name));
+  const Handle<Island> island = RequireIsland(name);
   PutBoatAt(player, island->object.Position().x - 6);
   player.Wait(0.2f);
   OpenIsland(player, island);

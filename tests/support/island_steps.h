@@ -11,6 +11,8 @@ Handle<Island> FindIsland(std::string_view name);
 
 // Taps the island, which must be on the screen, and waits until the zoom is over.
 void OpenIsland(Player& player, Handle<Island> island);
+// Sails to the road's first island of that template, and opens it.
+Handle<Island> SailToIsland(Player& player, std::string_view name);
 // A short cut: puts the boat before the road's first island of that template, and opens it.
 Handle<Island> VisitIsland(Player& player, std::string_view name);
 // Sails to the first island beyond `x`, and comes to rest before its jetty.

@@ -135,6 +135,11 @@ void SailTo(Player& player, float x, Steering steering) {
   }
 }
 
+void Brake(Player& player) {
+  player.Tap(Spot::OnScreen({0.1f, 0.3f}));
+  player.Wait(1.5f);
+}
+
 void PutBoatAt(Player& player, float x) {
   // It leaves its zones now: after the jump they may be culled before they notice, and an island would keep the camera.
   const auto hull = TheBoat()->object.Get<Collider>();

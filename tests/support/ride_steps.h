@@ -30,6 +30,8 @@ void StartRide(Player& player, const RideChoice& choice = {});
 void GrabBoat(Player& player);
 // By touches, to either side, until the boat has passed `x` or the road has ended. It lets go there, and coasts on.
 void SailTo(Player& player, float x, Steering steering = Steering::HoldWater);
+// By a tap on the water, and waits for the boat to slow down.
+void Brake(Player& player);
 // A short cut: stands the launched boat there, at rest on the water, with the camera on it.
 void PutBoatAt(Player& player, float x);
 // The same between the start port and the paint shop, with whatever floated there taken away.

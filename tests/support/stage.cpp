@@ -1,6 +1,7 @@
 #include "support/stage.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/graphics.h"
@@ -112,5 +113,7 @@ std::vector<float> Stage::Listen(float seconds) {
   Wait(seconds);
   return Audio::TakeMix();
 }
+
+int TimesPlayed(std::string_view clip) { return AudioClip::Find(clip).TimesPlayed(); }
 
 }  // namespace boats

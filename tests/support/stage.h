@@ -46,4 +46,7 @@ class Stage {
   bool _listening = false;
 };
 
+// How often that clip has been started in this run.
+int TimesPlayed(std::string_view clip);
+
 }  // namespace boats

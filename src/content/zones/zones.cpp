@@ -77,7 +77,8 @@ void AddRampPicture(Object zone) {
                                    {"float-right", Property::Y, Sine(0.05f, 2.4f, 0, 1, 0.5f)}}));
 }
 
-// The deck, solid for now, and the forces that rush the boat up it and fling it off the lip.
+// The solid deck, and the forces that rush the boat up it and fling it off the lip. Off until the boat takes a run at
+// it.
 Object AddRampEffector(Object zone) {
   const Object effector = zone.AddChild("Effector");
   const auto deck = effector.AddChild("Deck").Add<EdgeCollider>();

@@ -4,7 +4,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/text/text_drawing.h"
-#include "engine/text/unicode.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

@@ -1,8 +1,9 @@
 #include "engine/ui/text.h"
 
 #include "engine/text/localization.h"
+#include "engine/text/right_to_left.h"
 #include "engine/text/text_drawing.h"
-#include "engine/text/unicode.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <locale>
 
-#include "engine/text/unicode.h"
+#include "engine/text/utf8.h"
 
 namespace framework {
 namespace {

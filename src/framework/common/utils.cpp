@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/text/unicode.h"
+#include "engine/text/utf8.h"
 
 namespace framework::Utils {
 namespace {

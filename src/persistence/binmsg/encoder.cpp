@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/text/utf8.h"
 #include "persistence/binmsg/format.h"
 #include "persistence/binmsg/utf16.h"
 #include "persistence/record.h"
@@ -149,7 +150,7 @@ class Encoder {
     const std::u16string units = ToUtf16(text);
     const bool ascii = std::ranges::all_of(units, [](char16_t unit) { return unit < 0x80; });
     std::string bytes;
-    for (const char16_t unit : units) AppendUtf8(bytes, unit);
+    for (const char16_t unit : units) engine::AppendUtf8(bytes, unit);
     PutCount(ascii ? kAsciiText : kWideText, units.size());
     PutBytes(bytes.data(), bytes.size());
     if (!units.empty() && units.size() <= kLongestInternedText && _usedStrings.size() < kMaxInternedTexts) {

@@ -9,6 +9,5 @@ namespace boats::BinMsg {
 // A byte that is not UTF-8 becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
-void AppendUtf8(std::string& text, char32_t code);
 
 }  // namespace boats::BinMsg

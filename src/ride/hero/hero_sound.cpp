@@ -1,6 +1,7 @@
 #include "ride/hero/hero_sound.h"
 
 #include "ride/hero/hero.h"
+#include "shell/sound/clip_choice.h"
 
 namespace boats {
 
@@ -10,9 +11,7 @@ void HeroSound::OnCreate() {
   _source->loop = false;
 }
 
-void HeroSound::PlaySoundClipIndex(int index) {
-  if (index >= 0 && index < std::ssize(clips)) Say(clips[index]);
-}
+void HeroSound::PlaySoundClipIndex(int index) { Say(ClipAt(clips, index)); }
 
 void HeroSound::ColoringPlayRandomFollowing() {
   if (Hero::instance) SayInState(Hero::instance->_followingEnter, following);

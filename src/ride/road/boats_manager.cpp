@@ -1,8 +1,8 @@
 #include "ride/road/boats_manager.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "common/misc.h"
 #include "engine/render/camera.h"
 #include "ride/boat_data.h"
 #include "ride/islands/island.h"
@@ -14,10 +14,6 @@ namespace boats {
 namespace {
 
 constexpr float kFinishDelay = 0.01f;
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 }  // namespace
 
@@ -50,8 +46,8 @@ int BoatsManager::DrawPortOtherThan(int start) const {
 }
 
 int BoatsManager::GetPortIndexByName(std::string_view portName) const {
-  const auto found =
-      std::ranges::find_if(portsPrefabs, [&](const Template& port) { return SameIgnoringCase(port.name, portName); });
+  const auto lowerName = [](const Template& port) { return Misc::ToLower(port.name); };
+  const auto found = std::ranges::find(portsPrefabs, Misc::ToLower(portName), lowerName);
   return found == portsPrefabs.end() ? 0 : static_cast<int>(found - portsPrefabs.begin());
 }
 

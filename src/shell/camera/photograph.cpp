@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "shell/menus/slide.h"
 
 namespace boats {
 namespace {
@@ -13,11 +14,6 @@ constexpr float kFlashOutSeconds = 0.3f;
 constexpr float kSlideInSeconds = 1;
 constexpr float kSlideOutSeconds = 0.5f;
 constexpr float kLingerSeconds = 1;
-
-Tween SlideY(Handle<RectTransform> rect, float to, float seconds) {
-  return Tweens::Value(rect, rect->AnchoredPosition().y, to, seconds,
-                       [rect](float y) { rect->SetAnchoredPosition(WithY(rect->AnchoredPosition(), y)); });
-}
 
 }  // namespace
 

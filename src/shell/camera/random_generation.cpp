@@ -1,19 +1,16 @@
 #include "shell/camera/random_generation.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/constants_boat.h"
+#include "common/misc.h"
 #include "common/u_random.h"
 
 namespace boats {
 namespace {
 
 bool IsFinishPort(Object port) {
-  if (!port) return false;
-  std::string name = port.Name();
-  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return name.ends_with(ConstantsBoat::finishPort_postfix);
+  return port && Misc::ToLower(port.Name()).ends_with(ConstantsBoat::finishPort_postfix);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/misc.h"
+
 namespace boats {
 namespace {
 
@@ -38,8 +40,7 @@ std::optional<MarketingBannersData> MarketingBannersData::Parse(const std::strin
 }
 
 bool IsWebAddress(std::string_view address) {
-  std::string scheme(address.substr(0, address.find("://")));
-  std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  const std::string scheme = Misc::ToLower(address.substr(0, address.find("://")));
   return scheme.size() < address.size() && (scheme == "http" || scheme == "https");
 }
 

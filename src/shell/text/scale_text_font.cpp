@@ -3,7 +3,8 @@
 #include <sstream>
 
 #include "engine/text/localization.h"
-#include "engine/text/unicode.h"
+#include "engine/text/right_to_left.h"
+#include "engine/text/utf8.h"
 
 namespace boats {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/localization.h"
-#include "engine/text/unicode.h"
+#include "engine/text/right_to_left.h"
 
 namespace boats {
 

@@ -2,8 +2,9 @@
 
 #include "engine/text/font.h"
 #include "engine/text/localization.h"
+#include "engine/text/right_to_left.h"
 #include "engine/text/text_layout.h"
-#include "engine/text/unicode.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 namespace boats {
 namespace {
 
-int Throws() { return AudioClip::Find("props/twang").TimesPlayed(); }
+int Throws() { return TimesPlayed("props/twang"); }
 
 // What an opening island does to the boat.
 void Moor(OpenSea& sea, float x) {
@@ -67,7 +67,7 @@ TEST_P(SlingFromSide, ThePalmShootsTheBoatAwayFromThePull) {
   const Object palm = sea.Place(MakePalmSling, 7);
   DrawPalmSling(sea, palm, -6 * way);
   EXPECT_NEAR(sea.BoatPosition().x, palm.Position().x - 2.4f * way, 0.6f);
-  EXPECT_GE(AudioClip::Find("props/stretch").TimesPlayed(), 1);
+  EXPECT_GE(TimesPlayed("props/stretch"), 1);
 
   sea.Release();
   sea.Wait(0.25f);

@@ -84,10 +84,10 @@ TEST_F(FishingTest, ADraggedHookCatchesAndLeavesTheBoatAtItsBerth) {
   const float berth = BoatPosition().x;
   TheBoat()->rigid->velocity.x = 10;  // As a current would.
   const Object fish = AwaitSwimmer(player, false);
-  player.Press(TheHook());
+  player.Press(TheFishingHook());
   player.MoveTo(fish, 0.3f);
   player.Await(
-      "a bite", [&] { return fish.Parent() == TheHook()->object; }, 1);
+      "a bite", [&] { return fish.Parent() == TheFishingHook()->object; }, 1);
   player.MoveTo(Spot::OnScreen({0.1f, 0.1f}), 0.5f);
   AwaitAboard(fish);
   player.Release();
@@ -97,7 +97,7 @@ TEST_F(FishingTest, ADraggedHookCatchesAndLeavesTheBoatAtItsBerth) {
 TEST_F(FishingTest, TheHookFollowsAFingerWithinItsBoundsAlsoWhenTakenOnItsWayBack) {
   Open();
   EmptyTheSea();
-  const auto hook = TheHook();
+  const auto hook = TheFishingHook();
   const Vec3 rest = hook->object.LocalPosition();
   player.Drag(hook, Spot::OnScreen({0.5f, 0.2f}));
   player.Wait(0.1f);
@@ -116,20 +116,18 @@ TEST_F(FishingTest, TheHookFollowsAFingerWithinItsBoundsAlsoWhenTakenOnItsWayBac
 TEST_F(FishingTest, AnEmptyCastSplashesIgnoresFurtherTapsAndComesBack) {
   Open();
   EmptyTheSea();
-  const auto splashes = [] {
-    return AudioClip::Find("water/plop").TimesPlayed() + AudioClip::Find("fishing/splash").TimesPlayed();
-  };
+  const auto splashes = [] { return TimesPlayed("water/plop") + TimesPlayed("fishing/splash"); };
   const int before = splashes();
-  const Vec2 target = TheHook()->object.Position2D() + Vec2(-6, -4);
+  const Vec2 target = TheFishingHook()->object.Position2D() + Vec2(-6, -4);
   float nearest = 100;
-  player.afterFrame = [&] { nearest = std::min(nearest, Distance(TheHook()->object.Position2D(), target)); };
+  player.afterFrame = [&] { nearest = std::min(nearest, Distance(TheFishingHook()->object.Position2D(), target)); };
   player.Tap(Spot::InWorld(target));
   player.Tap(Spot::InWorld(target + Vec2(10, 0)));
   player.Await(
-      "the hook to be free", [] { return TheHook()->canCatch; }, 2);
+      "the hook to be free", [] { return TheFishingHook()->canCatch; }, 2);
   EXPECT_LT(nearest, 0.1f);
   EXPECT_EQ(splashes(), before + 1);
-  EXPECT_FALSE(TheHook()->_source->IsPlaying());
+  EXPECT_FALSE(TheFishingHook()->_source->IsPlaying());
 }
 
 TEST_F(FishingTest, JunkSaddensTheHeroSinksAndGoesWhenTheIslandCloses) {
@@ -137,7 +135,7 @@ TEST_F(FishingTest, JunkSaddensTheHeroSinksAndGoesWhenTheIslandCloses) {
   const Object junk = HookSwimmer(player, true);
   player.Wait(1.2f);
   EXPECT_TRUE(Area().fishingHero->heroAnimator->IsIn("Sad"));
-  EXPECT_TRUE(TheHook()->canCatch);
+  EXPECT_TRUE(TheFishingHook()->canCatch);
   player.Wait(2);
   EXPECT_LT(junk.Position().y, -3);
   EXPECT_FALSE(DropToBoat::Instance->GetDropped());
@@ -147,7 +145,7 @@ TEST_F(FishingTest, JunkSaddensTheHeroSinksAndGoesWhenTheIslandCloses) {
 
 TEST_F(FishingTest, ClosingAtAnyMomentOfACatchLeavesRideAndGameFitToGoOn) {
   Open();
-  const Boundary bounds = TheHook()->_boundary;
+  const Boundary bounds = TheFishingHook()->_boundary;
   for (const float moment : {0.f, 0.4f, 0.85f, 1.1f, 1.45f}) {
     SCOPED_TRACE(moment);
     const Object fish = HookSwimmer(player, false);
@@ -158,7 +156,7 @@ TEST_F(FishingTest, ClosingAtAnyMomentOfACatchLeavesRideAndGameFitToGoOn) {
     Reopen();
     EXPECT_FALSE(OnTheHook());
     EXPECT_EQ(Area().objectsPool.size(), Area().slots.size());
-    EXPECT_LT(Distance(TheHook()->_boundary.minXY, bounds.minXY), 0.5f);
+    EXPECT_LT(Distance(TheFishingHook()->_boundary.minXY, bounds.minXY), 0.5f);
   }
   AwaitAboard(HookSwimmer(player, false));
   LeaveIsland(player);

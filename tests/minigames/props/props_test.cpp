@@ -25,8 +25,6 @@ namespace {
 
 using enum Fishes::FishState;
 
-int TimesPlayed(const char* clip) { return AudioClip::Find(clip).TimesPlayed(); }
-
 class Props : public testing::Test {
  protected:
   Props() {

@@ -36,7 +36,7 @@ TEST(BoatGull, LandsOnlyWhileTheChildIsIdleAndEndsWithTheRoad) {
   ASSERT_TRUE(player.WaitUntil(BoatGullSits, 7));
 
   player.Tap(BirdFlying::instance->object.Part("gull"));
-  EXPECT_EQ(AudioClip::Find("birds/flight").TimesPlayed(), 1);
+  EXPECT_EQ(TimesPlayed("birds/flight"), 1);
   EXPECT_TRUE(player.WaitUntil(BoatGullIsAway, 6));
   ASSERT_TRUE(player.WaitUntil(BoatGullSits, 15));
   player.Tap(sky);
@@ -80,7 +80,7 @@ TEST_F(Birds, ABuoyGullComesForTheBoatLeavesAtATapAndComesBack) {
   const auto gull = GullOf(BellBuoy(), 7);
   ASSERT_TRUE(sea.WaitUntil([&] { return gull->IsOnTarget(); }, 5));
   EXPECT_LT(Distance(gull->object.Position2D(), gull->target.Position2D()), 0.01f);
-  EXPECT_EQ(AudioClip::Find("boat/bell").TimesPlayed(), 0) << "the gull's box must not ring the buoy";
+  EXPECT_EQ(TimesPlayed("boat/bell"), 0) << "the gull's box must not ring the buoy";
 
   sea.Tap(gull->object.Part("gull"));
   EXPECT_TRUE(sea.WaitUntil([&] { return gull->object.Position().y > gull->yOffset - 0.1f; }, 6.5f));
@@ -146,7 +146,7 @@ TEST_F(Birds, ACirclingBirdLooksWhereItGoesLapAfterLapAndCanBeTappedAgain) {
   for (const int taps : {1, 2}) {
     sea.Tap(flyer.Part("Acrobat"));
     sea.Wait(1.2f);
-    EXPECT_EQ(AudioClip::Find("island/chirp").TimesPlayed(), taps);
+    EXPECT_EQ(TimesPlayed("island/chirp"), taps);
   }
 }
 

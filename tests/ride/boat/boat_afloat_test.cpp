@@ -25,8 +25,6 @@ namespace {
 
 constexpr Vec2 kAfloat{0, World::kBoatRestY};
 
-int Plays(std::string_view clip) { return AudioClip::Find(clip).TimesPlayed(); }
-
 // One boat on a bare sea, which the test holds wherever it likes.
 class BoatAfloat : public testing::Test {
  protected:
@@ -135,14 +133,14 @@ TEST_F(BoatAfloat, RunsOneEngineHoweverOftenItIsStarted) {
   EXPECT_FALSE(sounds->startedEngine());
   stage.Wait(4);
   EXPECT_TRUE(sounds->startedEngine());
-  EXPECT_EQ(Plays("boat/putter_idle"), 1);
-  EXPECT_EQ(Plays("boat/bell"), 1);
+  EXPECT_EQ(TimesPlayed("boat/putter_idle"), 1);
+  EXPECT_EQ(TimesPlayed("boat/bell"), 1);
 
   SceneTransition::onMiniGameLoadStart.Raise();
   BoatFloat::instance->object.Destroy();
   stage.Wait(16);
   EXPECT_EQ(VolumeOf("boat/putter_idle"), 0);
-  EXPECT_EQ(Plays("boat/bell"), 1);
+  EXPECT_EQ(TimesPlayed("boat/bell"), 1);
 }
 
 TEST_F(BoatAfloat, RevsAndBrakesWithThePush) {
@@ -156,9 +154,9 @@ TEST_F(BoatAfloat, RevsAndBrakesWithThePush) {
     EXPECT_NEAR(VolumeOf("boat/putter_run"), 0.5f, 0.05f);
     push->Break();
     Keep(kAfloat, {speed, 0});
-    EXPECT_EQ(Plays("boat/brake"), speed > 4 ? 1 : 0);
+    EXPECT_EQ(TimesPlayed("boat/brake"), speed > 4 ? 1 : 0);
   }
-  EXPECT_EQ(Plays("boat/putter_rev"), 2);
+  EXPECT_EQ(TimesPlayed("boat/putter_rev"), 2);
 
   push->Stay();
   Finish::onFinish.Raise();

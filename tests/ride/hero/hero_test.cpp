@@ -41,7 +41,7 @@ TEST_F(HeroAboard, EatsFoodLetGoAtItsMouth) {
   Wait(1);
   EXPECT_FALSE(apple);
   EXPECT_FALSE(cargo->GetDropped());
-  EXPECT_EQ(AudioClip::Find("hero/munch").TimesPlayed(), 1);
+  EXPECT_EQ(TimesPlayed("hero/munch"), 1);
 }
 
 TEST_F(HeroAboard, EatsFromTheCargoAndTheNextItemComesUp) {
@@ -71,9 +71,7 @@ TEST_F(HeroAboard, FoodThatVanishesAtItsMouthDoesNotLeaveItGaping) {
 }
 
 TEST_F(HeroAboard, RefusesAToyOnceASecond) {
-  const auto refusals = [] {
-    return AudioClip::Find("hero/no").TimesPlayed() + AudioClip::Find("hero/uh-uh").TimesPlayed();
-  };
+  const auto refusals = [] { return TimesPlayed("hero/no") + TimesPlayed("hero/uh-uh"); };
   const auto teddy = Float("teddy");
   Carry(teddy, Mouth());
   EXPECT_TRUE(Is("No"));

@@ -245,12 +245,12 @@ TEST(Road, APortsSightsAnswerAFingerThatStillPushesTheBoat) {
   const Object eggs = FindObject("PortDino_start").Part("eggs");
   const float restingHeight = eggs.LocalScale().y;
   const float waitingX = BoatPosition().x;
-  const int knocks = AudioClip::Find("toy/knock").TimesPlayed();
+  const int knocks = TimesPlayed("toy/knock");
 
   player.Press(eggs);
   player.Wait(0.08f);
   EXPECT_LT(eggs.LocalScale().y, 0.95f * restingHeight);
-  EXPECT_EQ(AudioClip::Find("toy/knock").TimesPlayed(), knocks + 1);
+  EXPECT_EQ(TimesPlayed("toy/knock"), knocks + 1);
   player.Wait(2);
   EXPECT_GT(BoatPosition().x, waitingX + 3);
 }

@@ -21,8 +21,6 @@
 namespace boats {
 namespace {
 
-int Plays(std::string_view clip) { return AudioClip::Find(clip).TimesPlayed(); }
-
 TEST(SeaLife, ABuoyStepsOutOfAnIslandAndRingsOnceInFiveSeconds) {
   OpenSea sea;
   const Object area = Object::Create("Island", {110, 0});
@@ -41,7 +39,7 @@ TEST(SeaLife, ABuoyStepsOutOfAnIslandAndRingsOnceInFiveSeconds) {
       SetPositionX(sea.boat->object, x);
       sea.Wait(0.1f);
     }
-    EXPECT_EQ(Plays("boat/bell"), rings);
+    EXPECT_EQ(TimesPlayed("boat/bell"), rings);
   }
 }
 
@@ -77,12 +75,12 @@ TEST(SeaLife, TheSirenSoundsAtIntervalsUntilTheFinish) {
   Stage stage;
   Object::Create("Ship").Add<SireneController>()->sirenSound = AudioClip::Find("boat/liner");
   stage.Wait(4.9f);
-  EXPECT_EQ(Plays("boat/liner"), 0);
+  EXPECT_EQ(TimesPlayed("boat/liner"), 0);
   stage.Wait(15.3f);
-  EXPECT_EQ(Plays("boat/liner"), 2);
+  EXPECT_EQ(TimesPlayed("boat/liner"), 2);
   Finish::onFinish.Raise();
   stage.Wait(16);
-  EXPECT_EQ(Plays("boat/liner"), 2);
+  EXPECT_EQ(TimesPlayed("boat/liner"), 2);
 }
 
 TEST(SeaLife, TheTreatMachineRefillsItsCupAndKeepsItsOfferBetweenVisits) {
@@ -137,10 +135,10 @@ TEST(SeaLife, ADispenserReplacesWhatVanishedAndClearsAwayWhatWasTaken) {
 TEST(SeaLife, TheCrabDrumsForAnAudienceWhoAnswerTapsOnlyWhenIdle) {
   Player player;
   StartRide(player);
-  EXPECT_EQ(Plays("island/drum_low"), 0);
+  EXPECT_EQ(TimesPlayed("island/drum_low"), 0);
   const auto listener = VisitIsland(player, "IslandBand")->object.GetInChildren<HeroTap>();
   player.Wait(4);
-  EXPECT_GT(Plays("island/drum_low"), 0);
+  EXPECT_GT(TimesPlayed("island/drum_low"), 0);
 
   const auto animator = listener->object.Get<Animator>();
   player.Tap(listener);
@@ -177,7 +175,7 @@ TEST(SeaLife, FireworksStartAtTheFinishLineAndTheFountainsWithTheHerosJump) {
   Player player;
   StartRide(player);
   PutBoatAt(player, 925);
-  const auto bangs = [] { return Plays("ports/firework_pop") + Plays("ports/firework_glitter"); };
+  const auto bangs = [] { return TimesPlayed("ports/firework_pop") + TimesPlayed("ports/firework_glitter"); };
   EXPECT_EQ(bangs(), 0);
   SailToFinish(player);
   player.Wait(5);

@@ -48,12 +48,12 @@ TEST(Zones, EachActsOnAPushedBoatSoundsAndCanBePassedBothWaysLeavingItAsItWas) {
       SCOPED_TRACE(zone.clip);
       OpenSea sea({.isSubmarine = isSubmarine});
       const float drag = sea.boat->rigid->linearDrag, push = BoatFloat::instance->forceFactor;
-      const int played = AudioClip::Find(zone.clip).TimesPlayed();
+      const int played = TimesPlayed(zone.clip);
       sea.Place(zone.make, 30);
       const Passage passage = PushPast(sea, OpenSea::kStartX + 55);
       EXPECT_GE(passage.topSpeed, zone.least.topSpeed);
       EXPECT_GE(passage.topHeight, zone.least.topHeight);
-      EXPECT_EQ(AudioClip::Find(zone.clip).TimesPlayed(), played + 1);
+      EXPECT_EQ(TimesPlayed(zone.clip), played + 1);
 
       PushPast(sea, OpenSea::kStartX);
       EXPECT_EQ(sea.boat->rigid->linearDrag, drag);

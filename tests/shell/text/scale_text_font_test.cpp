@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/localization.h"
-#include "engine/text/unicode.h"
+#include "engine/text/right_to_left.h"
 #include "support/stage.h"
 
 namespace boats {

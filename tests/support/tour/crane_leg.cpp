@@ -18,10 +18,7 @@ const IslandRound kRound("Crane", [](Player& player) {
 const TourLeg kCrane("Crane", {"crane"}, [](Player& player, const TourStop& stop) {
   ReachRide(player, {.port = PortNameEnum::PortSeaport});
   AwaitLaunch(player);
-  const Handle<Island> island = FindIsland("Crane");
-  SailTo(player, island->object.Position().x - 10);
-  player.Wait(2);
-  OpenIsland(player, island);
+  SailToIsland(player, "Crane");
   for (const float x : {-2.3f, 0.7f}) LoadBlockByTaps(player, x);
   FetchBlockByTap(player);
   player.Press(TheCraneHook());

@@ -4,18 +4,10 @@
 namespace boats {
 namespace {
 
-void SailToIsland(Player& player, std::string_view name, const RideChoice& choice) {
-  ReachRide(player, choice);
-  AwaitLaunch(player);
-  const Handle<Island> island = FindIsland(name);
-  SailTo(player, island->object.Position().x - 10);
-  player.Tap(Spot::OnScreen({0.1f, 0.3f}));  // A tap on the water brakes.
-  player.Wait(1.5f);
-  OpenIsland(player, island);
-}
-
 const TourLeg kFishing("Fishing", {"fishing"}, [](Player& player, const TourStop& stop) {
-  SailToIsland(player, "IslandFishing", {.boat = "Tug", .port = PortNameEnum::PortPirate});
+  ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortPirate});
+  AwaitLaunch(player);
+  SailToIsland(player, "IslandFishing");
   HookSwimmer(player, false);
   HookSwimmer(player, false);
   player.Wait(0.2f);
@@ -25,7 +17,9 @@ const TourLeg kFishing("Fishing", {"fishing"}, [](Player& player, const TourStop
 
 const TourLeg kPinata("Pinata", {"pinata"}, [](Player& player, const TourStop& stop) {
   constexpr int kHitsToSuperHit = 12;
-  SailToIsland(player, "IslandPinata", {.boat = "Tug", .port = PortNameEnum::PortDino});
+  ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortDino});
+  AwaitLaunch(player);
+  SailToIsland(player, "IslandPinata");
   for (int hit = 0; hit < kHitsToSuperHit; ++hit) {
     player.Tap("PinataTarget");
     player.Wait(0.25f);

@@ -8,10 +8,7 @@ namespace {
 const TourLeg kIsland("Island", {"island-open"}, [](Player& player, const TourStop& stop) {
   ReachRide(player);
   AwaitLaunch(player);
-  const Handle<Island> island = FindIsland("IslandLighthouse");
-  SailTo(player, island->object.Position().x - 12);
-  player.Wait(2);
-  OpenIsland(player, island);
+  const Handle<Island> island = SailToIsland(player, "IslandLighthouse");
   player.Tap(island->object.Part("hut"));
   player.Wait(0.4f);
   stop("island-open");

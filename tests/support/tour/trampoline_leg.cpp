@@ -24,10 +24,7 @@ const IslandRound kRound("Trampoline", Bounce);
 const TourLeg kTrampoline("Trampoline", {"trampoline"}, [](Player& player, const TourStop& stop) {
   ReachRide(player, {.port = PortNameEnum::PortDino});
   AwaitLaunch(player);
-  const Handle<Island> island = FindIsland("Trampoline");
-  SailTo(player, island->object.Position().x - 12);
-  player.Wait(2);
-  OpenIsland(player, island);
+  SailToIsland(player, "Trampoline");
   Bounce(player);
   AwaitState(player, "the hero to land", TrampolineStates::Landed);
   AwaitState(player, "a higher jump", TrampolineStates::Jumping);

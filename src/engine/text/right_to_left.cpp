@@ -1,34 +1,16 @@
-#include "engine/text/unicode.h"
+#include "engine/text/right_to_left.h"
 
 #include <fribidi.h>
 
 #include <algorithm>
-#include <bit>
 #include <vector>
+
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kLigatureFiller = 0xFEFF;
-
-bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
-
-char32_t TakeCodePoint(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const int length = std::countl_one(lead);
-  text.remove_prefix(1);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
-  char32_t code = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || !IsContinuation(text.front())) return kReplacement;
-    code = code << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  return code > kLastCodePoint ? kReplacement : code;
-}
 
 std::u32string ShapeParagraph(std::u32string_view paragraph) {
   if (paragraph.empty()) return {};
@@ -58,23 +40,6 @@ std::u32string ShapeParagraph(std::u32string_view paragraph) {
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string decoded;
-  while (!text.empty()) decoded += TakeCodePoint(text);
-  return decoded;
-}
-
-std::string EncodeUtf8(std::u32string_view text) {
-  std::string encoded;
-  for (const char32_t code : text) {
-    const int tail = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-    const unsigned marker = tail == 0 ? 0 : 0xFF80 >> tail;
-    encoded += static_cast<char>(marker | code >> 6 * tail);
-    for (int i = tail - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
-  }
-  return encoded;
-}
 
 std::string ShapeRightToLeft(std::string_view text) {
   const std::u32string decoded = DecodeUtf8(text);
