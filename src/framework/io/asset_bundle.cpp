@@ -10,12 +10,6 @@ constexpr long kSliceBytes = 256 << 10;
 
 }  // namespace
 
-std::vector<std::string> AssetBundle::GetAllAssetNames() const {
-  std::vector<std::string> names;
-  for (const auto& entry : mAssets) names.push_back(entry.first);
-  return names;
-}
-
 engine::Handle<const BundledAsset> AssetBundle::LoadAsset(const std::string& theName) const {
   const auto found = mAssets.find(theName);
   return found == mAssets.end() ? nullptr : &found->second;

@@ -16,7 +16,6 @@ struct BundledAsset : engine::Lifetime {
 // The files of a ZIP archive, by their paths inside it. They go when the bundle goes.
 class AssetBundle : public engine::Lifetime {
  public:
-  std::vector<std::string> GetAllAssetNames() const;
   // None for a name that it lacks.
   engine::Handle<const BundledAsset> LoadAsset(const std::string& theName) const;
 
