@@ -22,12 +22,6 @@ class FishingTest : public testing::Test {
     island = VisitIsland(player, "IslandFishing");
   }
 
-  void Reopen() {
-    player.Tap("OpenIslandButton");
-    player.Wait(1.2f);
-    ASSERT_EQ(Island::opened, island);
-  }
-
   void AwaitAboard(Object fish) {
     player.Await(
         "the fish to be cargo", [&] { return !fish.Get<FishingObject>() && fish.Get<ObjectDrag>()->IsActive(); }, 4);
@@ -153,7 +147,7 @@ TEST_F(FishingTest, ClosingAtAnyMomentOfACatchLeavesRideAndGameFitToGoOn) {
     LeaveIsland(player);
     ExpectTheRideIsBack();
     if (fish) AwaitAboard(fish);
-    Reopen();
+    VisitIsland(player, "IslandFishing");  // A current may have taken the boat on.
     EXPECT_FALSE(OnTheHook());
     EXPECT_EQ(Area().objectsPool.size(), Area().slots.size());
     EXPECT_LT(Distance(TheFishingHook()->_boundary.minXY, bounds.minXY), 0.5f);
