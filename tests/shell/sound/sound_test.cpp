@@ -86,7 +86,7 @@ TEST_F(SoundTest, TheWaterOfALaterSceneSplashesOnceWhileThePlayerIsOn) {
 }
 
 TEST_F(SoundTest, AnEngineGlidesOnlyBetweenTheRidesLoadAndTheGarages) {
-  const auto source = AddLoop(thing, "boat/engine", 0);
+  const auto source = AddLoop(thing, "boat/putter_idle", 0);
   const auto engine = thing.Add<LoopSound>();
   engine->_source = source;
   engine->_fastVolume = 1;
