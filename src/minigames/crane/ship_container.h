@@ -29,7 +29,6 @@ class ShipContainer : public TouchHandler {
   void OnTriggerEnter(Handle<Collider> other) override;
   void OnTriggerExit(Handle<Collider> other) override;
   void TouchClick(Vec2 position, int fingerId) override;
-  void TouchSlowTap(Vec2 position, int fingerId) override { TouchClick(position, fingerId); }
 
   bool inTrigger = false;  // The hook is over the ship.
   bool isShipSail = false;

@@ -45,7 +45,6 @@ class FishingAreaController : public Component, public ITouchTarget {
   void TouchEnded(Vec2 position, int fingerId) override;
   void TouchCanceled(Vec2 position, int fingerId) override { TouchEnded(position, fingerId); }
   void TouchClick(Vec2 position, int fingerId) override;
-  void TouchSlowTap(Vec2 position, int fingerId) override { TouchClick(position, fingerId); }
 
   // Fills the empty slots and sets them all swimming.
   void Initialize();

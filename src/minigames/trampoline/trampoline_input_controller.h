@@ -11,7 +11,6 @@ class TrampolineInputController : public TouchHandler {
   TrampolineInputController() : TouchHandler(10) {}
 
   void TouchClick(Vec2 position, int fingerId) override;
-  void TouchSlowTap(Vec2 position, int fingerId) override { TouchClick(position, fingerId); }
 
   Handle<TrampolineController> trampolineController;
   Event<Vec2> onTap;  // In the world.

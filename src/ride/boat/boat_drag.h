@@ -63,7 +63,6 @@ class BoatDrag : public Component, public IDragTouchable {
   void OnTouchMoved(Vec3 point, int touchId) override;
   void OnTouchEnded(Vec3 point, int touchId) override;
   void OnClick() override { _onClick.Raise(); }
-  void OnSlowTap() override { OnClick(); }
   bool IsEnabled() override { return Enabled(); }
 
   void BoatInitialize(Vec3 garagePosition);

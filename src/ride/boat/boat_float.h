@@ -63,7 +63,6 @@ class OnWaterClick : public Component, public ITouchTarget {
 
   bool TouchBegan(Vec2, int) override { return true; }
   void TouchClick(Vec2 position, int fingerId) override;
-  void TouchSlowTap(Vec2 position, int fingerId) override { TouchClick(position, fingerId); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -12,8 +12,6 @@ class OnObjectClick : public Component, public IDragTouchable {
   void OnTouchMoved(Vec3 point, int touchId) override;
   void OnTouchEnded(Vec3 point, int touchId) override;
   void OnClick() override;
-  // The push that such a finger began has not yet moved the boat.
-  void OnSlowTap() override { OnClick(); }
   bool IsEnabled() override { return Enabled(); }
 
   void AddClickEvent(Action action);

@@ -12,7 +12,6 @@ class DragRelay : public Component, public IDragTouchable {
   void OnTouchMoved(Vec3 point, int touchId) override { _owner->OnTouchMoved(point, touchId); }
   void OnTouchEnded(Vec3 point, int touchId) override { _owner->OnTouchEnded(point, touchId); }
   void OnClick() override { _owner->OnClick(); }
-  void OnSlowTap() override { _owner->OnSlowTap(); }
   bool IsEnabled() override { return _owner->IsEnabled(); }
 
   void OnCreate() override { _owner = object.Parent().Get<IDragTouchable>(); }

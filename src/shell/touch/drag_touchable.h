@@ -14,8 +14,6 @@ class IDragTouchable {
   virtual void OnTouchEnded(engine::Vec3 point, int touchId) = 0;
   // After OnTouchEnded, for a short tap.
   virtual void OnClick() = 0;
-  // In its place, for a tap that was a little too long. For what would otherwise leave that finger unanswered.
-  virtual void OnSlowTap() {}
   // While true, touch targets under the same finger hear nothing.
   virtual bool IsEnabled() = 0;
 

@@ -79,7 +79,6 @@ void TouchSystem::End(Vec2 position, int fingerId) {
   fingereds.erase(found);
   Tell(finger, [&](IDragTouchable& owner) { owner.OnTouchEnded(Vec3(position, 0), fingerId); });
   if (finger.IsClick()) Tell(finger, std::mem_fn(&IDragTouchable::OnClick));
-  if (finger.IsSlowTap()) Tell(finger, std::mem_fn(&IDragTouchable::OnSlowTap));
 }
 
 void TouchSystem::TellMoved() {

@@ -18,7 +18,6 @@ class TouchSystem : public Component {
     float _startTime = 0;
 
     bool IsClick() const { return boats::IsClick(_startTime, StartPos, Pos); }
-    bool IsSlowTap() const { return boats::IsSlowTap(_startTime, StartPos, Pos); }
   };
 
   static inline Handle<TouchSystem> instance;

@@ -15,8 +15,6 @@ class ITouchTarget {
   virtual void TouchCanceled(engine::Vec2 /*position*/, int /*fingerId*/) {}
   // After TouchEnded, for a short tap.
   virtual void TouchClick(engine::Vec2 /*position*/, int /*fingerId*/) {}
-  // In its place, for a tap that was a little too long. For what would otherwise leave that finger unanswered.
-  virtual void TouchSlowTap(engine::Vec2 /*position*/, int /*fingerId*/) {}
 
  protected:
   ~ITouchTarget() = default;

@@ -112,10 +112,8 @@ void TouchTargetDispatcher::TouchEnded(Vec2 position, int fingerId) {
   for (const auto& handler : std::vector(targetedHandlers)) {
     if (!Release(handler, fingerId)) continue;
     const bool click = InfoOf(handler)->IsClick();
-    const bool slowTap = InfoOf(handler)->IsSlowTap();
     Guarded([&] { handler->TouchEnded(position, fingerId); });
     if (click && handler) Guarded([&] { handler->TouchClick(position, fingerId); });
-    if (slowTap && handler) Guarded([&] { handler->TouchSlowTap(position, fingerId); });
   }
 }
 

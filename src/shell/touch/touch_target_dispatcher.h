@@ -19,7 +19,6 @@ struct TouchTargetInfo {
 
   int curTouchNumber() const { return static_cast<int>(fingerId.size()); }
   bool IsClick() const { return boats::IsClick(_startTime, StartPos, Position); }
-  bool IsSlowTap() const { return boats::IsSlowTap(_startTime, StartPos, Position); }
 };
 
 // Offers each new finger to the registered ITouchTargets under it, unless it lands on an enabled drag object. Those

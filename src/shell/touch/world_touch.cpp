@@ -4,14 +4,6 @@
 #include "engine/render/camera.h"
 
 namespace boats {
-namespace {
-
-bool StayedPut(Vec2 start, Vec2 latest) {
-  constexpr float kSlipInScreenHeights = 0.1f;
-  return Distance(start, latest) < kSlipInScreenHeights * Screen::Height();
-}
-
-}  // namespace
 
 Vec2 ScreenToWorld(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
 
@@ -21,12 +13,8 @@ std::vector<Physics::Hit> HitsUnder(Vec2 screen, LayerMask mask) {
 }
 
 bool IsClick(float startTime, Vec2 start, Vec2 latest) {
-  return Time::Now() - startTime < ClickDelayMax && StayedPut(start, latest);
-}
-
-bool IsSlowTap(float startTime, Vec2 start, Vec2 latest) {
-  const float held = Time::Now() - startTime;
-  return held >= ClickDelayMax && held < kSlowTapMax && StayedPut(start, latest);
+  constexpr float kSlipInScreenHeights = 0.1f;
+  return Time::Now() - startTime < ClickDelayMax && Distance(start, latest) < kSlipInScreenHeights * Screen::Height();
 }
 
 }  // namespace boats

@@ -7,7 +7,6 @@
 namespace boats {
 
 inline constexpr float ClickDelayMax = 0.15f;
-inline constexpr float kSlowTapMax = 0.4f;
 inline constexpr float kTouchRadiusFilter = 100;
 
 // The world point under a screen place, as the main camera sees it.
@@ -16,7 +15,5 @@ Vec2 ScreenToWorld(Vec2 screen);
 std::vector<Physics::Hit> HitsUnder(Vec2 screen, LayerMask mask);
 // Short, and ended near where it began.
 bool IsClick(float startTime, Vec2 start, Vec2 latest);
-// The same with the time that a small child takes to lift a finger.
-bool IsSlowTap(float startTime, Vec2 start, Vec2 latest);
 
 }  // namespace boats

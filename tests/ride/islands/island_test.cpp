@@ -87,12 +87,6 @@ TEST_F(IslandTest, AHeldFingerPushesTheBoatInsteadOfOpening) {
   EXPECT_FALSE(Island::opened || BoatFloat::instance->Floating);
 }
 
-TEST_F(IslandTest, ASmallChildsSlowTapOpensIt) {
-  const auto island = Place(PlainIsland("IslandBeach"));
-  player.Hold(island, 0.3f);
-  EXPECT_EQ(Island::opened, island);
-}
-
 TEST_F(IslandTest, NeitherACurrentNorAFingerOnTheWaterTakesTheMooredBoatAway) {
   const auto island = Place(PlainIsland("IslandBeach"));
   OpenIsland(player, island);

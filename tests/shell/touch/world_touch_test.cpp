@@ -16,7 +16,6 @@ struct Draggable : Component, IDragTouchable {
   void OnTouchMoved(Vec3, int) override { ++moves; }
   void OnTouchEnded(Vec3, int) override { heard += "ended "; }
   void OnClick() override { heard += "click "; }
-  void OnSlowTap() override { heard += "slow "; }
   bool IsEnabled() override { return takesDrags; }
 
   int moves = 0;
@@ -32,7 +31,6 @@ struct Target : Component, ITouchTarget {
   void TouchEnded(Vec2, int) override { Note("e"); }
   void TouchCanceled(Vec2, int) override { Note("x"); }
   void TouchClick(Vec2, int) override { Note("c"); }
-  void TouchSlowTap(Vec2, int) override { Note("s"); }
   void Note(const char* what) const { heard += fmt::format("{}{} ", what, priority); }
 
   int priority;
@@ -57,13 +55,10 @@ struct WorldTouchTest : testing::Test {
   const Spot middle = Spot::OnScreen({0.5f, 0.5f});
 };
 
-TEST_F(WorldTouchTest, OnlyAShortStillTouchIsAClickAndALittleLongerOneASlowTap) {
+TEST_F(WorldTouchTest, OnlyAShortStillTouchIsAClick) {
   Disc().Add<Draggable>();
-  for (const auto& [seconds, slip, expected] : {std::tuple{0.1f, 0.05f, "began ended click "},
-                                                {0.15f, 0.f, "began ended slow "},
-                                                {0.45f, 0.f, "began ended "},
-                                                {0.05f, 0.11f, "began ended "},
-                                                {0.3f, 0.11f, "began ended "}}) {
+  for (const auto& [seconds, slip, expected] :
+       {std::tuple{0.1f, 0.05f, "began ended click "}, {0.15f, 0.f, "began ended "}, {0.05f, 0.11f, "began ended "}}) {
     stage.Drag(middle, Spot::OnScreen({0.5f, 0.5f + slip}), seconds);
     EXPECT_EQ(TakeHeard(), expected);
   }
@@ -119,12 +114,6 @@ TEST_F(WorldTouchTest, TargetsAreOfferedNearestFirstAndThenHearInPriorityOrder) 
   stage.Press(middle);
   stage.PauseAndResume();
   EXPECT_EQ(TakeHeard(), "b9 b2 x2 x9 ");
-}
-
-TEST_F(WorldTouchTest, ATargetHearsASlowTapInPlaceOfTheClick) {
-  Disc().Add<Target>(1);
-  stage.Hold(middle, 0.3f);
-  EXPECT_EQ(TakeHeard(), "b1 e1 s1 ");
 }
 
 TEST_F(WorldTouchTest, AnEnabledDragObjectAnywhereUnderTheFingerWins) {
