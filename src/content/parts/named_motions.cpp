@@ -2,6 +2,7 @@
 
 #include "content/parts/clips.h"
 #include "engine/animation/animator.h"
+#include "shell/camera/object_view.h"
 
 namespace boats {
 namespace {
@@ -44,6 +45,7 @@ void AnimateByPartNames(Object rig) {
     for (const Motion& motion : Motions()) {
       if (!part.Name().starts_with(std::string(motion.prefix) + '-')) continue;
       AddLoopingClip(part, Loop(motion.seconds, motion.tracks));
+      part.Add<ObjectView>()->disableAnimator = true;
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/render/rig.h"
 #include "ride/sky/weather.h"
 #include "shell/behaviours/effects.h"
+#include "shell/camera/object_view.h"
 #include "shell/sound/particle_sounds.h"
 #include "shell/sound/zone_sounds.h"
 
@@ -92,6 +93,7 @@ void AddCloud(Object place, const Weather& weather, Handle<OnBoatDetected> under
   cloud.SetLocalScale(Vec2(Random::Chance(0.5f) ? 1 : -1, 1) * Random::Range(0.85f, 1.05f));
   cloud.Part("body").Get<SpriteRenderer>()->color = weather.cloud;
   MakePlayful(cloud, Rect::Around({0, 0}, {4.4f, 2.2f}), "hero/giggle", Loop(4, {{"", Property::Y, Sine(0.1f, 4)}}));
+  cloud.Add<ObjectView>()->disableAnimator = true;
   cloud.Get<Button>()->onPress.Add(downpour, &ParticleSystemEmission::SetFor, kDownpourSeconds);
 
   const Object shade = cloud.Part("shade");

@@ -7,6 +7,7 @@
 #include "engine/render/rig.h"
 #include "ride/islands/spawners.h"
 #include "ride/scenery/idle_motion.h"
+#include "ride/scenery/row_culling.h"
 #include "ride/sky/daylight.h"
 #include "shell/camera/object_view.h"
 #include "shell/camera/random_generation.h"
@@ -67,6 +68,13 @@ void AddThemedLayer(Object parent, std::string name, float follow, std::function
   }
 }
 
+Handle<RandomGeneration> AddPictureRow(Object layer, float follow, float y, Vec2 interval,
+                                       std::vector<Template> pictures) {
+  const auto row = AddRow(layer, follow, y, interval, std::move(pictures));
+  row->object.Add<RowCulling>();
+  return row;
+}
+
 std::function<void(Object)> Hazy(Material colour, float alpha) {
   return [=](Object land) {
     const auto renderer = land.Get<SpriteRenderer>();
@@ -88,11 +96,12 @@ Object MakeBoulder(const Pieces& pieces) {
 
 void AddFarLand(Object parent, Material colour) {
   AddThemedLayer(parent, "FarthestLand", kFarthestFollow, [colour](Object layer, const Theme& theme) {
-    AddRow(layer, kFarthestFollow, kHorizonY, {10.5f, 14},
-           Cutouts(theme.farthest, Order::kFarLand - 1, {0.7f, 1}, Hazy(colour, 0.45f)));
+    AddPictureRow(layer, kFarthestFollow, kHorizonY, {10.5f, 14},
+                  Cutouts(theme.farthest, Order::kFarLand - 1, {0.7f, 1}, Hazy(colour, 0.45f)));
   });
   AddThemedLayer(parent, "FarLand", kFarFollow, [colour](Object layer, const Theme& theme) {
-    AddRow(layer, kFarFollow, kHorizonY, {10, 17}, Cutouts(theme.far, Order::kFarLand, {0.7f, 1}, Hazy(colour, 1)));
+    AddPictureRow(layer, kFarFollow, kHorizonY, {10, 17},
+                  Cutouts(theme.far, Order::kFarLand, {0.7f, 1}, Hazy(colour, 1)));
   });
 }
 
@@ -100,18 +109,18 @@ void AddReef(Object parent) {
   const Object reef = AddParallaxLayer(parent, "Reef", {kReefFollow, 0});
   const auto ridges =
       Cutouts({"distance/reef-a", "distance/reef-b", "distance/reef-c"}, Order::kReef, {0.9f, 1.1f}, DeepenAtNight);
-  AddRow(reef, kReefFollow, -6.2f, {10, 11.5f}, ridges)->_verticalOffsetMinMax = 0.3f;
+  AddPictureRow(reef, kReefFollow, -6.2f, {10, 11.5f}, ridges)->_verticalOffsetMinMax = 0.3f;
   const auto swim = [](Object shoal) {
     shoal.Add<IdleMotion>(Idle{.sway = 3, .bob = 0.15f, .period = 4});
     DeepenAtNight(shoal);
   };
-  AddRow(reef, kReefFollow, -3.6f, {14, 26}, Cutouts({"distance/shoal"}, Order::kReef, {0.7f, 1}, swim))
+  AddPictureRow(reef, kReefFollow, -3.6f, {14, 26}, Cutouts({"distance/shoal"}, Order::kReef, {0.7f, 1}, swim))
       ->_verticalOffsetMinMax = 0.6f;
 
   const Template rays{"Rays",
                       [] { return ShowOnlyByDay(AddSprite({}, "distance/rays", {}, Order::kReef + 2))->object; }};
-  AddRow(AddParallaxLayer(parent, "Sunlight", {kRaysFollow, 0}), kRaysFollow, World::kWaterLevel - 0.1f, {9, 15},
-         {rays});
+  AddPictureRow(AddParallaxLayer(parent, "Sunlight", {kRaysFollow, 0}), kRaysFollow, World::kWaterLevel - 0.1f, {9, 15},
+                {rays});
 }
 
 void AddFrontScenery(Object parent) {

@@ -1,6 +1,7 @@
 #include "engine/render/draw_order.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -64,7 +65,10 @@ Batch::Shading ShadingOf(const Renderer& renderer, const Inheritance& inherited)
 
 class Sorter {
  public:
-  explicit Sorter(size_t count) { _inheritances.reserve(2 * count); }
+  explicit Sorter(size_t count) {
+    _inheritances.reserve(2 * count);
+    _items.reserve(2 * count);
+  }
 
   void Add(Renderer& renderer) {
     Node& node = renderer.object.GetNode();
@@ -125,7 +129,8 @@ class Sorter {
     }
   }
 
-  std::unordered_map<const Node*, Inheritance> _inheritances;
+  std::pmr::monotonic_buffer_resource _memory;
+  std::pmr::unordered_map<const Node*, Inheritance> _inheritances{&_memory};
   std::vector<Item> _items;
   int _groupCount = 0;
 };
