@@ -12,7 +12,7 @@ std::map<int, Listener>& Listeners() {
 }
 
 const char* Prefix(LogType type) {
-  constexpr const char* kPrefixes[] = {"error: ", "assertion: ", "warning: ", "", "exception: "};
+  constexpr const char* kPrefixes[] = {"error: ", "warning: ", "", "exception: "};
   return kPrefixes[static_cast<int>(type)];
 }
 
