@@ -10,9 +10,12 @@ namespace {
 
 const IslandRound kRound("Crane", [](Player& player) {
   LoadBlockByTaps(player, -1);
-  SwipeShip(player);
-  player.Await(
-      "the ship to sail", [] { return TheCraneHook()->shipContainer->isShipSail; }, 1);
+  // A toy that floats before the hull takes a swipe, and is dragged out of the way by it.
+  for (int swipes = 0; swipes < 3; ++swipes) {
+    SwipeShip(player);
+    if (player.WaitUntil([] { return TheCraneHook()->shipContainer->isShipSail; }, 1)) return;
+  }
+  throw std::runtime_error("the ship does not sail");
 });
 
 const TourLeg kCrane("Crane", {"crane"}, [](Player& player, const TourStop& stop) {

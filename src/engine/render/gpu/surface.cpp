@@ -9,6 +9,9 @@
 extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// g++ 12's runtime guesses the extent of the driver's thread-local blocks, now and then wrongly, and its leak check
+// then crashes on them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace engine {
