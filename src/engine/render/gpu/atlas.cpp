@@ -16,7 +16,7 @@ constexpr int kUsualPages = 2;
 // Room is made in portions of at least this many pixels, since each attempt to place costs a survey of the pages.
 constexpr int kLeastEviction = kPageArea / 8;
 // Pages that one frame fills further than this would have to be packed afresh again and again.
-constexpr float kFullest = 0.85f;
+constexpr float kFullest = 0.97f;
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
 
