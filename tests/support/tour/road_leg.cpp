@@ -7,7 +7,8 @@ namespace {
 
 const TourLeg kRoad("Road", {"launch", "ride-morning", "finish", "photo"}, [](Player& player, const TourStop& stop) {
   ReachRide(player, {.boat = "Tug", .port = PortNameEnum::PortPirate});
-  player.Await("the boat to leave the boathouse", [] { return BoatPosition().x > 3; });
+  player.Await("the boat to leave the boathouse",
+               [] { return TheBoat()->object.ActiveInHierarchy() && BoatPosition().x > 3; });
   stop("launch");
   AwaitLaunch(player);
   PullUpAtIsland(player, 70);
