@@ -5,6 +5,8 @@ namespace boats {
 std::vector<HeroAct> FigureActs() {
   using enum HeroEyes;
   using enum HeroMouth;
+  constexpr HeroPose kBetweenSteps{
+      .lift = 0.16f, .stretch = 0.04f, .lean = -7, .look = 1, .frontArm = 15, .backArm = 15, .ears = 10, .hat = 0.03f};
   return {
       {.name = "Idle",
        .length = 7.2f,
@@ -26,25 +28,9 @@ std::vector<HeroAct> FigureActs() {
        .length = 0.44f,
        .loop = true,
        .poses = {{0, {.lean = -9, .nod = 4, .look = 1, .frontArm = 55, .backArm = -25, .stride = 42, .tail = 14}},
-                 {0.11f,
-                  {.lift = 0.16f,
-                   .stretch = 0.04f,
-                   .lean = -7,
-                   .look = 1,
-                   .frontArm = 15,
-                   .backArm = 15,
-                   .ears = 10,
-                   .hat = 0.03f}},
+                 {0.11f, kBetweenSteps},
                  {0.22f, {.lean = -9, .nod = 4, .look = 1, .frontArm = -35, .backArm = 65, .stride = -38, .tail = 14}},
-                 {0.33f,
-                  {.lift = 0.16f,
-                   .stretch = 0.04f,
-                   .lean = -7,
-                   .look = 1,
-                   .frontArm = 15,
-                   .backArm = 15,
-                   .ears = 10,
-                   .hat = 0.03f}}},
+                 {0.33f, kBetweenSteps}},
        .faces = {{0, Open, Laugh}}},
       {.name = "LookToTheSide",
        .length = 1.8f,
