@@ -9,7 +9,6 @@
 namespace boats {
 namespace {
 
-constexpr Color kSea = Color::Hex(0x27B4DA);
 constexpr int kBubbleCount = 22;
 constexpr float kBubbleTravel = Canvas::kReferenceHeight / 2 + 120;
 
@@ -33,7 +32,7 @@ void AddBadge(Object picture) {
     halo->sprite = Sprite::Disc();
     halo->color.a = 0.13f;
   }
-  for (const char* part : {"sky", "back-wave", "boat", "front-wave", "ring", "gloss"}) {
+  for (const char* part : {"shadow", "sky", "back-wave", "boat", "front-wave", "ring", "gloss"}) {
     const std::string name = std::string("transition/badge#") + part;
     AddImage(badge, name, -Sprite::Find(name).Point("anchor") * Sprite::kPixelsPerUnit);
   }
@@ -54,7 +53,8 @@ void AddBadge(Object picture) {
 
 void BuildTransitionScene() {
   // It also keeps fingers off the scene that starts behind it.
-  const auto picture = AddFill(MakeCanvas("Transition", CanvasOrder::kTransition), "FloatingShip", kSea);
+  const auto picture = AddFill(MakeCanvas("Transition", CanvasOrder::kTransition), "FloatingShip", Color::White());
+  picture->sprite = Sprite::Find("transition/sea");
   picture->raycastTarget = true;
   AddBubbles(picture->object);
   AddBadge(picture->object);
