@@ -22,6 +22,7 @@ constexpr Color kSea = Color::Hex(0x2FB9DC);
 constexpr Color kLagoon = Color::Hex(0x7FE3E6);
 constexpr float kPieceScale = 1.06f;
 constexpr int kDotsPerRoute = 14;
+constexpr float kPearlScale = 1.2f;
 
 struct MapPiece {
   PortNameEnum port;
@@ -73,14 +74,16 @@ void AddPiece(const MapPiece& piece) {
   SoundOn(button->onPress, rig, "ui/pop");
 }
 
-// An S-bend of dots, along which a swell runs.
+// An S-bend of pearls, along which a swell runs and lifts them.
 void AddRoute(Vec2 from, Vec2 to) {
   constexpr float kCycle = 1.6f;
   for (int i = 0; i < kDotsPerRoute; ++i) {
     const float t = (i + 0.5f) / kDotsPerRoute;
     const Vec2 place = Lerp(from, to, t) + Vec2(0.035f * std::sin(2 * kPi * t), 0);
-    const Object dot = AddSprite(AddSpot("Route", place), "map/dot", {0, 0}, kMarkOrder);
-    AddLoopingClip(dot, Loop(kCycle, {{"", Property::Scale, Sine(0.2f, kCycle, 1, 1, 1 - t)}}))->randomPhase = false;
+    const Object dot = AddSprite(AddSpot("Route", place, kPearlScale), "map/dot", {0, 0}, kMarkOrder);
+    AddLoopingClip(dot, Loop(kCycle, {{"", Property::Scale, Sine(0.2f, kCycle, 1, 1, 1 - t)},
+                                      {"", Property::Y, Sine(0.05f, kCycle, 0, 1, 1.25f - t)}}))
+        ->randomPhase = false;
   }
 }
 
