@@ -12,9 +12,12 @@ constexpr Color kPressedAnswerColor = Color::Hex(0xFFE88A);
 constexpr float kCornerInset = 50;
 
 void AddAnswer(Handle<ParentGateNumbers> gate, Object row) {
-  const auto tile = AddImage(row, "popups/tile", {0, 0}, 1.1f);
+  constexpr float kTileScale = 1.1f;
+  const auto tile = AddImage(row, "popups/tile", {0, 0}, kTileScale);
   tile->object.SetName(fmt::format("Answer{}", gate->_answersText.size()));
-  const auto text = AddText(tile->object, "Number", 136, {240, 200}, {0, 14});
+  // Its light is a child, since the gate tints the tile itself.
+  AddImage(tile->object, "popups/tile_gloss", {0, 0}, kTileScale);
+  const auto text = AddText(tile->object, "Number", 136, {240, 200}, {0, 20});
   gate->_answersText.push_back(text);
   const auto colors = tile->object.Add<ButtonColor>();
   colors->coloredItems.emplace_back().text = text;
