@@ -1,9 +1,10 @@
 #include "engine/net/http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <fstream>
+
+#include "engine/net/curl_library.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ int runningTransfers = 0;
 
 // Never cleaned up: a request in a static object may end after any static of ours.
 CURLM* Multi() {
-  static CURLM* const multi = curl_multi_init();
+  static CURLM* const multi = Curl()->multiInit();
   return multi;
 }
 
@@ -31,7 +32,7 @@ class HttpTransfer {
     Configure(request);
     if (!request.downloadPath.empty() && !OpenFile(request.downloadPath)) {
       Fail("Cannot write " + request.downloadPath.string());
-    } else if (curl_multi_add_handle(Multi(), _easy) != CURLM_OK) {
+    } else if (Curl()->multiAddHandle(Multi(), _easy) != CURLM_OK) {
       Fail("Cannot start the request");
     }
   }
@@ -40,10 +41,10 @@ class HttpTransfer {
 
   void Finish(CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl()->easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
     _reply.status = static_cast<int>(status);
     if (_file.is_open() && !_file.flush()) code = CURLE_WRITE_ERROR;
-    if (code != CURLE_OK) return Fail(_tooLarge ? "The reply is too large" : curl_easy_strerror(code));
+    if (code != CURLE_OK) return Fail(_tooLarge ? "The reply is too large" : Curl()->easyStrerror(code));
     if (status >= kFirstErrorStatus) _reply.error = fmt::format("HTTP status {}", status);
     _reply.progress = 1;
     Release();
@@ -58,7 +59,7 @@ class HttpTransfer {
  private:
   template <class T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(_easy, option, value);
+    Curl()->easySetopt(_easy, option, value);
   }
 
   void Configure(const HttpRequest& request) {
@@ -85,7 +86,7 @@ class HttpTransfer {
       Set(CURLOPT_COPYPOSTFIELDS, request.postData->data());
     }
     for (const auto& [name, value] : request.headers) {
-      _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
+      _headers = Curl()->slistAppend(_headers, fmt::format("{}: {}", name, value).c_str());
     }
     Set(CURLOPT_HTTPHEADER, _headers);
   }
@@ -112,8 +113,8 @@ class HttpTransfer {
   void UpdateProgress() {
     curl_off_t received = 0;
     curl_off_t total = 0;
-    curl_easy_getinfo(_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-    curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    Curl()->easyGetinfo(_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    Curl()->easyGetinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total > 0) _reply.progress = static_cast<float>(received) / static_cast<float>(total);
   }
 
@@ -121,15 +122,15 @@ class HttpTransfer {
     if (_reply.done) return;
     _reply.done = true;
     --runningTransfers;
-    curl_multi_remove_handle(Multi(), _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headers);
+    Curl()->multiRemoveHandle(Multi(), _easy);
+    Curl()->easyCleanup(_easy);
+    Curl()->slistFreeAll(_headers);
     _file.close();
   }
 
   HttpReply& _reply;
   const std::size_t _maxBytes;
-  CURL* const _easy = curl_easy_init();
+  CURL* const _easy = Curl()->easyInit();
   curl_slist* _headers = nullptr;
   std::ofstream _file;
   bool _tooLarge = false;
@@ -142,6 +143,10 @@ HttpRequest::~HttpRequest() = default;
 void HttpRequest::Send() {
   _transfer.reset();
   _reply = {};
+  if (!Curl()) {
+    _reply = {.done = true, .networkError = true, .error = "Cannot load libcurl"};
+    return;
+  }
   _transfer = std::make_unique<HttpTransfer>(*this, _reply);
 }
 
@@ -152,10 +157,10 @@ void HttpRequest::Abort() {
 void PollHttp() {
   if (runningTransfers == 0) return;
   int count = 0;
-  curl_multi_perform(Multi(), &count);
-  while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+  Curl()->multiPerform(Multi(), &count);
+  while (const CURLMsg* message = Curl()->multiInfoRead(Multi(), &count)) {
     HttpTransfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    Curl()->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
   }
 }

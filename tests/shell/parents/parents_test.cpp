@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "common/constants_boat.h"
@@ -44,6 +45,7 @@ TEST(DefaultBuild, HasNoOutwardLinkAndOpensNoConnection) {
   AnswerGate(player, true);
   player.Wait(12);
   EXPECT_TRUE(Shows("ForParents") && !Shows("Link") && !Shows("RateStar") && !Shows("Banners"));
+  EXPECT_EQ(dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD), nullptr) << "the network library slows every start";
 }
 
 TEST(Consent, BlocksTheMenuUntilAcceptedAndThenStaysAway) {
