@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 #include "engine/audio/audio_source.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr float kHighestPitch = 3;
 
 struct Output {
+  // A sound server can take longer to answer than the window takes to open, so the speakers open beside the start.
+  std::future<std::unique_ptr<Mixer>> opening;
   std::unique_ptr<Mixer> mixer;
   bool loopback = false;
   bool paused = false;
@@ -30,12 +33,20 @@ void RenderLoopback(float seconds) {
   output.mixer->Render(std::span(output.mix).subspan(start));
 }
 
+// Once the speakers are open, they follow the sources from where these are.
+void TakeOpenedSpeakers() {
+  using namespace std::chrono_literals;
+  if (!output.opening.valid() || output.opening.wait_for(0s) != std::future_status::ready) return;
+  output.mixer = output.opening.get();
+  if (!output.mixer) return Log::Warning("No sound device: the game runs silent");
+  if (output.paused) output.mixer->SetPaused(true);
+}
+
 }  // namespace
 
 void Audio::OpenSpeakers() {
   Close();
-  output.mixer = Mixer::OpenSpeakers();
-  if (!output.mixer) Log::Warning("No sound device: the game runs silent");
+  output.opening = std::async(std::launch::async, &Mixer::OpenSpeakers);
 }
 
 void Audio::OpenLoopback() {
@@ -45,11 +56,15 @@ void Audio::OpenLoopback() {
   if (!output.mixer) Log::Error("Cannot open the sound loopback");
 }
 
-void Audio::Close() { output = {}; }
+void Audio::Close() {
+  if (output.opening.valid()) output.opening.wait();
+  output = {};
+}
 
 std::vector<float> Audio::TakeMix() { return std::exchange(output.mix, {}); }
 
 void Audio::Update(float seconds) {
+  TakeOpenedSpeakers();
   if (output.paused) return;
   std::vector<Playback> playbacks;
   AudioSource::_enabledSources.ForEach([&](AudioSource& source) {
