@@ -49,6 +49,8 @@ void OnWindowChange(Uint8 change) {
 
 Window::Window(const AppConfig& config)
     : _surface(Graphics::OpenWindow({config.title, {config.width, config.height}, config.fullscreen})) {
+  // The first frame is due at once, and counts as a whole one.
+  _due = _lastFrame = Clock::now() - kFrameLength;
   ReportSize();
 }
 

@@ -27,8 +27,8 @@ class Window {
   Vec2 MousePlace(int x, int y) const;
 
   Surface& _surface;
-  Clock::time_point _due = Clock::now();
-  Clock::time_point _lastFrame = Clock::now();
+  Clock::time_point _due;
+  Clock::time_point _lastFrame;
 };
 
 }  // namespace engine
