@@ -59,18 +59,27 @@ class Stopwatch {
   Milliseconds _start = WorkTime();
 };
 
-void AttachShader(GLuint program, GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-}
+// The shader object is deleted once the programs that it is attached to are.
+class Shader {
+ public:
+  Shader(GLenum kind, const char* source) : _shader(glCreateShader(kind)) {
+    glShaderSource(_shader, 1, &source, nullptr);
+    glCompileShader(_shader);
+  }
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+  ~Shader() { glDeleteShader(_shader); }
 
-GLuint MakeProgram(const char* fragmentShader) {
+  void AttachTo(GLuint program) const { glAttachShader(program, _shader); }
+
+ private:
+  GLuint _shader;
+};
+
+GLuint MakeProgram(const Shader& vertexShader, const char* fragmentShader) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  vertexShader.AttachTo(program);
+  Shader(GL_FRAGMENT_SHADER, fragmentShader).AttachTo(program);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -92,7 +101,10 @@ void FillBuffer(GLenum target, const std::vector<T>& values) {
 
 }  // namespace
 
-Gpu::Gpu() : _texturedProgram(MakeProgram(kTexturedShader)), _flatProgram(MakeProgram(kFlatShader)) {
+Gpu::Gpu() {
+  const Shader vertexShader(GL_VERTEX_SHADER, kVertexShader);
+  _texturedProgram = MakeProgram(vertexShader, kTexturedShader);
+  _flatProgram = MakeProgram(vertexShader, kFlatShader);
   GLuint vertexArray = 0;
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
