@@ -103,8 +103,10 @@ void FillBuffer(GLenum target, const std::vector<T>& values) {
 
 Gpu::Gpu() {
   const Shader vertexShader(GL_VERTEX_SHADER, kVertexShader);
-  _texturedProgram = MakeProgram(vertexShader, kTexturedShader);
-  _flatProgram = MakeProgram(vertexShader, kFlatShader);
+  for (const auto& [program, fragmentShader] : {std::pair{&_textured, kTexturedShader}, {&_flat, kFlatShader}}) {
+    program->id = MakeProgram(vertexShader, fragmentShader);
+    program->targetSize = glGetUniformLocation(program->id, "targetSize");
+  }
   GLuint vertexArray = 0;
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
@@ -182,10 +184,9 @@ void Gpu::Draw(const DrawList& list) {
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   for (size_t i = 0; i < list.runs.size(); ++i) {
     const DrawList::Run& run = list.runs[i];
-    const GLuint program = run.textured ? _texturedProgram : _flatProgram;
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "targetSize"), static_cast<float>(list.size.x),
-                static_cast<float>(list.size.y));
+    const Program& program = run.textured ? _textured : _flat;
+    glUseProgram(program.id);
+    glUniform2f(program.targetSize, static_cast<float>(list.size.x), static_cast<float>(list.size.y));
     glScissor(run.scissor.x, run.scissor.y, run.scissor.z, run.scissor.w);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.EndOfRun(i) - run.firstIndex), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));

@@ -37,8 +37,14 @@ class Gpu {
  private:
   void Draw(const DrawList& list);
 
-  unsigned _texturedProgram = 0;
-  unsigned _flatProgram = 0;
+  struct Program {
+    unsigned id = 0;
+    // Looked up once: a question to the driver waits until it has done all that it was given.
+    int targetSize = -1;
+  };
+
+  Program _textured;
+  Program _flat;
   unsigned _atlas = 0;
   Milliseconds _driverTime{};
 };
