@@ -148,6 +148,8 @@ int FirstPicture(AppConfig config) {
     config.dataFolder = data.Path();
     App& app = *new App(WithGame(config));
     while (Scenes::ActiveName() != ConstantsBoat::mainMenuScene) app.StepFrame();
+    // The yardstick waits for its picture too; the window without a display would not.
+    Graphics::AwaitPainting();
   }
   std::_Exit(EXIT_SUCCESS);  // The way down is not part of the start.
 }

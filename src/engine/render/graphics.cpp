@@ -124,6 +124,10 @@ void Graphics::RehearseFrame() {
   Render(Shot::OfScreen(), visible, [](Gpu&, const DrawList&) {});
 }
 
+void Graphics::AwaitPainting() {
+  if (device) device->gpu.Finish();
+}
+
 Texture Graphics::Screenshot() {
   const Shot shot = Shot::OfScreen();
   return Texture(RenderToBitmap(shot, Renderer::FindInView(shot.view, shot.layers)));

@@ -31,6 +31,8 @@ class Graphics {
   static void DrawFrame();
   // All of DrawFrame but the painting of pixels: a quick way to the figures below.
   static void RehearseFrame();
+  // Waits until the driver has painted all that it was given, which a window without a display would not.
+  static void AwaitPainting();
   // What the screen would show now.
   static Texture Screenshot();
   static const FrameStats& Stats();
