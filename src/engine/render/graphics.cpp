@@ -20,7 +20,6 @@ struct Device {
   Gpu gpu;
   Atlas atlas{gpu};
   DrawList list;
-  bool shownAnything = false;
 };
 
 // One picture's worth of the world. Without a camera it holds only the overlays.
@@ -110,13 +109,9 @@ void Graphics::UpdateVisibility() {
 }
 
 void Graphics::DrawFrame() {
-  // The first frames of a start only build scenes. A picture of nothing would wait for the driver to be ready, while
-  // these frames could be building what the first real picture shows.
-  if (visible.empty() && !(device && device->shownAnything)) return;
   Render(Shot::OfScreen(), visible, [](Gpu& gpu, const DrawList& list) {
     gpu.DrawToWindow(list);
     device->offscreen ? gpu.Finish() : device->surface.Present();
-    device->shownAnything = true;
   });
 }
 

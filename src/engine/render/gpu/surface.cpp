@@ -2,12 +2,7 @@
 
 #include <SDL.h>
 
-#include <array>
-#include <cstdlib>
-#include <optional>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver holds memory until the process ends; once unloaded, that would read as leaks. D-Bus does leak.
@@ -51,42 +46,15 @@ SDL_Window* CreateWindow(const SurfaceOptions& options) {
                           options.size.y, flags);
 }
 
-// Mesa then runs its side of OpenGL on a thread of its own, so that clearing the atlas overlaps with building the
-// first scenes. The driver reads its settings as it starts, so they are taken back at once; a user's own stand. The
-// second one keeps it from telling of the first on the terminal.
-class DriverThreadRequest {
- public:
-  DriverThreadRequest() {
-    for (const auto& [name, value] : kSettings) {
-      if (std::getenv(name) || setenv(name, value, 1) != 0) continue;
-      _made.push_back(name);
-    }
-  }
-  DriverThreadRequest(const DriverThreadRequest&) = delete;
-  DriverThreadRequest& operator=(const DriverThreadRequest&) = delete;
-  ~DriverThreadRequest() {
-    for (const char* name : _made) unsetenv(name);
-  }
-
- private:
-  static constexpr std::array<std::pair<const char*, const char*>, 2> kSettings{
-      {{"mesa_glthread", "true"}, {"MESA_DEBUG", "silent"}}};
-  std::vector<const char*> _made;
-};
-
 }  // namespace
 
 Surface::Surface(const SurfaceOptions& options) {
   SetHints(options.offscreen);
-  // The tests' pictures are drawn as before, without it.
-  std::optional<DriverThreadRequest> driverThread;
-  if (!options.offscreen) driverThread.emplace();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
   }
   _window = CreateWindow(options);
   if (_window) _context = SDL_GL_CreateContext(_window);
-  driverThread.reset();
   if (!_context) {
     const std::string reason = SDL_GetError();
     Close();
