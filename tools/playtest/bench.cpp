@@ -37,14 +37,16 @@ double MemoryMib(std::string_view field) {
   return kib / 1024;
 }
 
-double MsToRun(const std::string& program, const char* argument) {
+double MsToRun(const std::string& program, std::vector<std::string> arguments = {}) {
   const std::string path = AssetsFolder().parent_path() / program;
-  const char* arguments[] = {path.c_str(), argument, nullptr};
+  arguments.insert(arguments.begin(), path);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
   const Clock::time_point start = Clock::now();
   pid_t child = 0;
   int status = -1;
-  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) == 0)
-    waitpid(child, &status, 0);
+  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, pointers.data(), environ) == 0) waitpid(child, &status, 0);
   if (status != 0) throw std::runtime_error("cannot run " + path);
   return Milliseconds(Clock::now() - start).count();
 }
@@ -52,8 +54,10 @@ double MsToRun(const std::string& program, const char* argument) {
 double StartRatio() {
   std::vector<double> game, empty;
   for (int i = 0; i < 7; ++i) {
-    game.push_back(MsToRun("playtest", "first-picture"));
-    empty.push_back(MsToRun("empty_window", nullptr));
+    // Each start is a first one. Making and clearing the folder is not part of it.
+    const ScratchFolder data;
+    game.push_back(MsToRun("playtest", {"first-picture", "--data-dir", data.Path()}));
+    empty.push_back(MsToRun("empty_window"));
   }
   return Percentile(game, 0.5) / Percentile(empty, 0.5);
 }
@@ -143,14 +147,10 @@ int Bench(const AppConfig& config, int roads) {
 int FirstPicture(AppConfig config) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
-  {
-    const ScratchFolder data;
-    config.dataFolder = data.Path();
-    App& app = *new App(WithGame(config));
-    while (Scenes::ActiveName() != ConstantsBoat::mainMenuScene) app.StepFrame();
-    // The yardstick waits for its picture too; the window without a display would not.
-    Graphics::AwaitPainting();
-  }
+  App& app = *new App(WithGame(config));
+  while (Scenes::ActiveName() != ConstantsBoat::mainMenuScene) app.StepFrame();
+  // The yardstick waits for its picture too; the window without a display would not.
+  Graphics::AwaitPainting();
   std::_Exit(EXIT_SUCCESS);  // The way down is not part of the start.
 }
 

@@ -17,7 +17,8 @@ int Tour(const AppConfig& config, const std::filesystem::path& folder, const std
 int Monkey(AppConfig config, float minutes, const std::filesystem::path& lastPicture);
 // Plays whole roads and prints a line of "name value" for each figure.
 int Bench(const AppConfig& config, int roads);
-// Opens an off-screen window and ends with the main menu's first picture, for Bench to time.
+// Opens an off-screen window and ends with the main menu's first picture, for Bench to time. The data folder is
+// the caller's, and new.
 int FirstPicture(AppConfig config);
 
 // Runs each job in a process of its own, a few at a time, and gives the number that failed or logged an error.

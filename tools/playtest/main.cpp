@@ -33,6 +33,7 @@ int main(int argc, char** argv) try {
   CLI::App* bench = app.add_subcommand("bench", "Plays whole roads and prints how fast and how large the game is");
   bench->add_option("--roads", roads, "The last is compared with the second")->check(CLI::Range(2, 100));
   CLI::App* firstPicture = app.add_subcommand("first-picture")->group("");
+  firstPicture->add_option("--data-dir", config.dataFolder)->required();
 
   CLI11_PARSE(app, argc, argv);
   SetScreenSize(config, size);
