@@ -2,6 +2,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 int main() {
@@ -14,5 +16,8 @@ int main() {
   glClear(GL_COLOR_BUFFER_BIT);
   glFinish();
   SDL_GL_SwapWindow(window);
+  // The moment of the picture, on the clock that the benchmark reads.
+  std::printf("%lld\n", static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::fflush(stdout);
   std::_Exit(EXIT_SUCCESS);
 }

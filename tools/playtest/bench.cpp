@@ -37,18 +37,34 @@ double MemoryMib(std::string_view field) {
   return kib / 1024;
 }
 
-double MsToRun(const std::string& program, std::vector<std::string> arguments = {}) {
+// Each program writes the steady clock's count when its first picture is painted; what follows, the way down, is not
+// part of the start.
+double MsToFirstPicture(const std::string& program, std::vector<std::string> arguments = {}) {
   const std::string path = AssetsFolder().parent_path() / program;
   arguments.insert(arguments.begin(), path);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   const Clock::time_point start = Clock::now();
   pid_t child = 0;
+  const bool spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, pointers.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  std::string said;
+  char buffer[64];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  close(pipeEnds[0]);
   int status = -1;
-  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, pointers.data(), environ) == 0) waitpid(child, &status, 0);
-  if (status != 0) throw std::runtime_error("cannot run " + path);
-  return Milliseconds(Clock::now() - start).count();
+  if (spawned) waitpid(child, &status, 0);
+  if (status != 0 || said.empty()) throw std::runtime_error("cannot run " + path);
+  const Clock::time_point picture{Clock::duration(std::stoll(said))};
+  return Milliseconds(picture - start).count();
 }
 
 double StartRatio() {
@@ -56,8 +72,8 @@ double StartRatio() {
   for (int i = 0; i < 7; ++i) {
     // Each start is a first one. Making and clearing the folder is not part of it.
     const ScratchFolder data;
-    game.push_back(MsToRun("playtest", {"first-picture", "--data-dir", data.Path()}));
-    empty.push_back(MsToRun("empty_window"));
+    game.push_back(MsToFirstPicture("playtest", {"first-picture", "--data-dir", data.Path()}));
+    empty.push_back(MsToFirstPicture("empty_window"));
   }
   return Percentile(game, 0.5) / Percentile(empty, 0.5);
 }
@@ -151,7 +167,9 @@ int FirstPicture(AppConfig config) {
   while (Scenes::ActiveName() != ConstantsBoat::mainMenuScene) app.StepFrame();
   // The yardstick waits for its picture too; the window without a display would not.
   Graphics::AwaitPainting();
-  std::_Exit(EXIT_SUCCESS);  // The way down is not part of the start.
+  fmt::print("{}\n", Clock::now().time_since_epoch().count());
+  std::fflush(stdout);
+  std::_Exit(EXIT_SUCCESS);
 }
 
 }  // namespace boats::playtest
