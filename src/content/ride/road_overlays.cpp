@@ -4,6 +4,7 @@
 #include "content/sound/sounds.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
+#include "engine/tween/tweens.h"
 #include "ride/islands/island.h"
 #include "ride/road/finish.h"
 #include "ride/road/make_photo.h"
@@ -37,6 +38,12 @@ StateMachine StartButtonMachine() {
   return machine;
 }
 
+// The print rocks on its tape, and the button squashes it.
+void Wobble(Object holder) {
+  Tweens::Complete(holder);
+  Tweens::PunchAngle(holder, 5, 0.6f, 6);
+}
+
 void AddPrint(Object canvas, Handle<Photograph> photograph) {
   const Object card = AddRect(canvas, "Photo", {0, 0})->object;
   for (const float side : {-1.f, 1.f}) {
@@ -44,10 +51,15 @@ void AddPrint(Object canvas, Handle<Photograph> photograph) {
     balloons.SetLocalScale(Vec2(-side, 1));
     AddLoopingClip(balloons, Loop(3, {{"", Y, Sine(24, 3)}, {"", Angle, Sine(2, 3)}}));
   }
-  const Object print = AddRect(card, "Print", {0, 0})->object;
+  const Object holder = AddRect(card, "Holder", {0, 0})->object;
+  const Object print = AddRect(holder, "Print", {0, 0})->object;
   AddLoopingClip(print, Loop(5, {{"", Angle, Sine(1, 5, 2.5f)}}));
   print.SetLocalScale(1.1f);
-  AddImage(print, "road/photo_card");
+  const auto paper = AddImage(print, "road/photo_card");
+  paper->raycastTarget = true;
+  const auto button = print.Add<Button>();
+  button->onPress.Add(holder, &Wobble, holder);
+  SoundOn(button->onPress, holder, "ui/swish");
   photograph->_image = AddRect(print, "Picture", {1104, 828}, {0, 60})->object.Add<RawImage>();
   for (const char* part : {"left", "right", "bottom", "top", "star", "fish"}) {
     const std::string name = std::string("road/photo_stickers#") + part;

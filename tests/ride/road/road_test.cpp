@@ -6,6 +6,7 @@
 #include "content/toys/toys.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "persistence/user_preferences.h"
 #include "ride/boat_data.h"
 #include "ride/cargo/object_drag.h"
@@ -132,6 +133,21 @@ TEST(Road, ABoatThatFliesOverTheLineIsParkedAndPhotographedOnce) {
   for (const std::string name : {"city_completeroad", "city_completefinal", "road_progress"}) {
     EXPECT_EQ(std::ranges::count(QueuedEventNames(), name), 1) << name;
   }
+}
+
+TEST(Road, ThePhotographRocksAndSoundsUnderAFinger) {
+  Player player;
+  StartRide(player);
+  CrossTheFinishLine(player);
+  AwaitPhoto(player);
+  const Object holder = FindObject("Holder");
+  const int before = TimesPlayed("ui/swish");
+  player.Press("Print");
+  player.Frames(3);
+  EXPECT_EQ(TimesPlayed("ui/swish"), before + 1);
+  EXPECT_GT(std::abs(holder.LocalAngle()), 1);
+  EXPECT_LT(FindObject("Print").Get<RectTransform>()->drawScale.y, 1) << "squashed under the finger";
+  player.Release();
 }
 
 TEST(Road, AToyAtTheFinishIsLeftThereAndEndsNothing) {
