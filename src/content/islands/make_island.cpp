@@ -17,6 +17,7 @@
 #include "ride/zones/on_boat_detected.h"
 #include "shell/camera/link_position_parallax.h"
 #include "shell/camera/object_view.h"
+#include "shell/camera/road_filler.h"
 
 namespace boats {
 namespace {
@@ -151,6 +152,17 @@ void AddIslandEdges(Object island, float left, float right) {
   const auto info = island.Add<GetIslandInfo>();
   info->_startPoint = island.AddChild("StartPoint", {left, 0});
   info->_endPoint = island.AddChild("EndPoint", {right, 0});
+  const auto clearing = island.Add<RoadClearing>();
+  clearing->width = right - left;
+  clearing->middle = (left + right) / 2;
+  clearing->surfaceOnly = true;
+}
+
+void MoveIslandEnd(Object island, float by) {
+  island.Get<GetIslandInfo>()->_endPoint.Translate({by, 0});
+  const auto clearing = island.Get<RoadClearing>();
+  clearing->width += by;
+  clearing->middle += by / 2;
 }
 
 }  // namespace boats

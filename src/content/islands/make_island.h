@@ -52,5 +52,7 @@ Handle<Collider> AddTouchArea(Object object, Vec2 size, Vec2 center);
 void AddIslandFoot(Object island, float left, float right, float scale);
 // Keeps the road's scatter out of that stretch.
 void AddIslandEdges(Object island, float left, float right);
+// Moves the right edge of that stretch.
+void MoveIslandEnd(Object island, float by);
 
 }  // namespace boats

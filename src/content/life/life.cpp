@@ -34,19 +34,18 @@ void MakeWayForFishing(Object swimmers) {
 
 void AddLife() {
   const Object life = Object::Create("Life");
+  // Before the swimmers, which make way for them.
+  Scatter(life, Visitors(), {75, 860}, 115)->_avoidsSurfaceOnly = true;
   const auto swimmers = Scatter(life, Swimmers(), {-12, 945}, 7.5f);
   swimmers->object.SetName("Swimmers");
-  swimmers->_avoidsClearings = true;
   swimmers->_verticalOffsetMinMax = 0.6f;
   swimmers->_avoidsClearings = true;
-  swimmers->_onAwake = false;  // The attractions have to stand first.
   Island::onOpenAction.Add(swimmers->object, &MakeWayForFishing, swimmers->object);
   Island::onCloseAction.Add(swimmers->object, &Object::SetActive, true);
-  Scatter(life, Visitors(), {75, 860}, 115);
   Scatter(life, Flyers(), {28, 920}, 42);
   Scatter(life, {Flock()}, {150, 850}, 200);
   Scatter(life, {GullWaters()}, {70, 900}, 80);
-  Scatter(life, {MeetingPlace()}, {200, 760}, 380);
+  Scatter(life, {MeetingPlace()}, {200, 760}, 280)->_avoidsSurfaceOnly = true;  // Not every step finds room.
   Scatter(AddParallaxLayer(life, "Shipping", {kLinerFollow, 0}), {Liner()}, {70, 340}, 120);
   AddFireworks(life);
   MakeBoatGull();

@@ -13,6 +13,7 @@
 #include "ride/islands/spawners.h"
 #include "ride/scenery/step_smoother.h"
 #include "ride/sea/sirene_controller.h"
+#include "shell/camera/road_filler.h"
 
 namespace boats {
 namespace {
@@ -24,6 +25,8 @@ constexpr const char* kSiren = "boat/liner";
 constexpr float kRoll = 2.4f;
 constexpr float kBehindIslands = 10;  // For fingers, which go by z.
 constexpr int kSeatOrder = kBoatPaintOrder - 5;
+constexpr float kCompanionScale = 0.8f;
+constexpr Vec2 kMeetingWater{-16, 20};  // Where the boat meets it, to either side.
 
 Handle<ParticleSystem> AddPuffs(Object parent, std::string_view picture, Vec2 place, int order) {
   const auto puffs = AddParticles(parent, picture, place, order);
@@ -69,7 +72,7 @@ Object MakeCompanion() {
   const Object companion = Object::Create("Companion");
   const Object picture = companion.AddChild("Picture");
   const Object hull = picture.AddChild("Hull", {0, 0.2f});
-  hull.SetLocalScale(0.8f);
+  hull.SetLocalScale(kCompanionScale);
   AddBoatModel(hull, design);
   hull.Get<SortingGroup>()->sortingOrder = 2 * kBehindBoatOrder;  // It rides in the group of the player's boat.
   const auto wake = AddPuffs(hull, "particles/foam", {design.hull.stern.x, -0.6f}, kBeforeBoatOrder);
@@ -84,12 +87,19 @@ Object MakeCompanion() {
   animator->On("Toot", AddSound(hull, design.horn), &Sound::PlaySound);
   animator->On("Wave", skipper, [skipper] { skipper->Play("Hellow", 0); });
   companion.Add<StepSmoother>(picture);
-  companion.Add<CharacterOnBoat>()->_offSetX = 9.5f;  // In view on a 4:3 screen too.
+  const auto character = companion.Add<CharacterOnBoat>();
+  character->_offSetX = 9.5f;  // In view on a 4:3 screen too.
+  character->_halfLength = kCompanionScale * std::max(-design.hull.stern.x, design.hull.bow.x);
   return companion;
 }
 
 Object MakeMeetingPlace() {
   const Object zone = Object::Create("MeetingPlace");
+  // The companion comes in from out of sight astern, and keeps to this stretch.
+  const auto openWater = zone.Add<RoadClearing>();
+  openWater->width = kMeetingWater.y - kMeetingWater.x;
+  openWater->middle = (kMeetingWater.x + kMeetingWater.y) / 2;
+  openWater->surfaceOnly = true;
   const auto generator = zone.AddChild("Company").Add<GenerateBoat>();
   generator->_prefabs = {{"Companion", MakeCompanion}};
   const Object area = AddArea(zone, "Area", {{-2, World::kBedrockY}, {2, World::kCeilingY}});

@@ -10,6 +10,7 @@
 #include "engine/render/rig.h"
 #include "ride/sea/swimming_objects.h"
 #include "shell/camera/object_view.h"
+#include "shell/camera/road_filler.h"
 
 namespace boats {
 namespace {
@@ -56,7 +57,16 @@ const Creature kNarwhal{"Narwhal", "creatures/narwhal", Stroke::Paddle, "creatur
 constexpr float kDepth = 2.3f;  // Midway between the keels and the sand banks.
 constexpr float kFamilyScale = 1.12f;
 constexpr float kStrokeLoop = 3;
-constexpr float kJourneySeconds = 10;
+
+// From where a visitor comes out of the haze to where it is lost in it again. It keeps to a stretch of open water, so
+// that the dolphins leap over no jetty and the narwhal swims through no shoal.
+struct Passage {
+  float from = 0;
+  float to = 0;
+  float seconds = 0;
+};
+constexpr Passage kDolphinPassage{-2, 12, 4};
+constexpr Passage kNarwhalPassage{-2, 12, 8};
 
 std::vector<Track> StrokeTracks(Stroke stroke) {
   const auto wave = [](float size, float center, int beats, float phase = 0) {
@@ -148,11 +158,25 @@ Object MakeSwimmer(const Creature& creature) {
   return zone;
 }
 
-// The member comes out of the haze at `from`, and is lost in it again at `to`.
-void AddPassage(Clip& journey, Object member, float from, float to) {
-  journey.tracks.push_back({member.Name(), X, Curve::Linear({{0, from}, {journey.length, to}})});
+void AddPassage(Clip& journey, Object member, const Passage& passage) {
+  journey.tracks.push_back({member.Name(), X, Curve::Linear({{0, passage.from}, {journey.length, passage.to}})});
   journey.tracks.push_back(
       {member.Name(), Alpha, {{0, 0}, {0.5f, 1}, {journey.length - 0.5f, 1}, {journey.length, 0}}});
+}
+
+// The stretch that the creature's passage takes, with all its family.
+void TakeStretch(Object zone, const Passage& passage, const Creature& creature) {
+  const Rect body = Sprite::Find(creature.drawing).Bounds();
+  Vec2 reach{passage.from + body.min.x, passage.to + body.max.x};
+  for (const Member& member : creature.family) {
+    reach.x = std::min(reach.x, passage.from + member.place.x + body.min.x * member.scale);
+    reach.y = std::max(reach.y, passage.to + member.place.x + body.max.x * member.scale);
+  }
+  constexpr float kStrokeRoom = 0.5f;  // A leap or a stroke tilts the body.
+  reach += kStrokeRoom * Vec2(-1, 1);
+  const auto clearing = zone.Add<RoadClearing>();
+  clearing->width = reach.y - reach.x;
+  clearing->middle = (reach.x + reach.y) / 2;
 }
 
 Handle<Animator> SetOut(Object zone, Object visitor, Clip journey) {
@@ -174,7 +198,7 @@ void AddCall(Object member, std::string_view sound) {
 
 // Drops fly from the dolphin as it leaves the water and as it dives.
 void AddLeaps(Clip& journey, Object dolphin, float lag) {
-  constexpr int kLeaps = 4;
+  constexpr int kLeaps = 2;
   constexpr float kLowest = 0.75f;  // The phase of a sine's trough.
   const float start = kLowest - lag;
   journey.tracks.push_back({dolphin.Name(), Y, Sine(2.2f, journey.length, -0.5f, kLeaps, start)});
@@ -198,10 +222,11 @@ Handle<ParticleSystem> AddSpray(Object dolphin) {
 Object MakeDolphins() {
   const Object zone = MakeZone(kDolphins.name, 0);
   const Object pod = AddInhabitant(zone, "Pod");
-  Clip journey{.length = kJourneySeconds};
+  TakeStretch(zone, kDolphinPassage, kDolphins);
+  Clip journey{.length = kDolphinPassage.seconds};
   for (const Member& member : kDolphins.family) {
     const Object dolphin = AddMember(pod, kDolphins, member, Order::kBehindBoat);
-    AddPassage(journey, dolphin, -6, 48);
+    AddPassage(journey, dolphin, kDolphinPassage);
     AddLeaps(journey, dolphin, member.scale < 1 ? 0.12f : 0);
   }
   AddCall(pod.Child(0), kDolphins.sound);
@@ -214,8 +239,10 @@ Object MakeNarwhal() {
   const Object zone = MakeZone(kNarwhal.name, 0);
   const Object visitor = AddInhabitant(zone, "Visitor");
   const Object narwhal = AddMember(visitor, kNarwhal, {{0, -kDepth}}, Order::kFish + 1);
-  Clip journey{.length = kJourneySeconds, .tracks = {{narwhal.Name(), Y, Sine(0.35f, kJourneySeconds, 0, 3)}}};
-  AddPassage(journey, narwhal, -3, 30);
+  TakeStretch(zone, kNarwhalPassage, kNarwhal);
+  const float seconds = kNarwhalPassage.seconds;
+  Clip journey{.length = seconds, .tracks = {{narwhal.Name(), Y, Sine(0.35f, seconds, 0, 2)}}};
+  AddPassage(journey, narwhal, kNarwhalPassage);
   AddCall(narwhal, kNarwhal.sound);
   SetOut(zone, visitor, std::move(journey));
   return zone;

@@ -7,6 +7,7 @@ namespace boats {
 namespace {
 
 constexpr float kGreetingLead = 5;
+constexpr float kOutOfSightAstern = 17;  // Even on a wide screen.
 
 }  // namespace
 
@@ -18,13 +19,17 @@ void CharacterOnBoat::OnFirstFrame() {
 void CharacterOnBoat::OnPhysicsStep() {
   if (!_boat) return;
   const float lead = object.Position().x - _boat->object.Position().x;
+  const float wanted = _boat->object.LocalPosition().x + _offSetX;
+  const float target = _pulledAway ? wanted : KeptToOpenWater(wanted);
   if (lead > kGreetingLead && !_goAway) Greet();
   Tweens::Kill(this);
   Tweens::Value(this, _smoothHeroMoves, _speed, _speed, [this](float share) { _smoothHeroMoves = share; });
   if (_goAway && _boat->rigid->velocity.x < 0) PullAway();
-  if (lead > _offSetToDestroy || Island::opened) object.Destroy();
+  _cameIntoSight = _cameIntoSight || lead > -kOutOfSightAstern;
+  const bool leftBehind = _cameIntoSight && lead < -kOutOfSightAstern;
+  if (lead > _offSetToDestroy || leftBehind || Island::opened) object.Destroy();
 
-  const Vec3 _offSetPos(_boat->object.LocalPosition().x + _offSetX, _initY, _initZ);
+  const Vec3 _offSetPos(target, _initY, _initZ);
   object.SetPosition(Lerp(object.Position(), _offSetPos, _smoothHeroMoves));
   StayLevel();
 }
@@ -33,6 +38,11 @@ void CharacterOnBoat::Greet() {
   _goAway = true;
   _animator->SetTrigger(greet);
   Tweens::DelayedCall(_waitToGreet, object, [self = Handle<CharacterOnBoat>(this)] { self->PullAway(); }).SetUnscaled();
+}
+
+float CharacterOnBoat::KeptToOpenWater(float x) const {
+  const Vec2 room = _openWater + _halfLength * Vec2(1, -1);
+  return room.x < room.y ? std::clamp(x, room.x, room.y) : x;
 }
 
 void CharacterOnBoat::StayLevel() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "common/prelude.h"
 #include "engine/animation/animator.h"
 #include "ride/boat/boat_drag.h"
@@ -18,6 +20,9 @@ class CharacterOnBoat : public Component {
   float _offSetToDestroy = 23;
   float _initY = -1;
   float _initZ = 0;
+  // The stretch of road that it keeps to until it pulls away, so that it lies across no island.
+  Vec2 _openWater{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  float _halfLength = 0;
 
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
@@ -26,13 +31,20 @@ class CharacterOnBoat : public Component {
 
  private:
   void Greet();
-  void PullAway() { _offSetX = _offSetToDestroyConst; }
+  // Out of the open water, and out of sight.
+  void PullAway() {
+    _offSetX = _offSetToDestroyConst;
+    _pulledAway = true;
+  }
   void StayLevel();
+  float KeptToOpenWater(float x) const;
 
   Handle<BoatDrag> _boat;
   Handle<Animator> _animator;
   float _smoothHeroMoves = 0;
   bool _goAway = false;
+  bool _pulledAway = false;
+  bool _cameIntoSight = false;  // It comes from out of sight astern, and goes when it is left there.
 };
 
 }  // namespace boats

@@ -14,7 +14,8 @@ class FrontIslandSpawn : public Component {
   std::vector<Template> islands;  // By port index.
 };
 
-// Makes a companion well astern of the boat, and goes along with the boat from then on.
+// Makes a companion well astern of the boat, and goes along with the boat from then on. The companion keeps to the
+// stretch of road that the generator's parent takes.
 class GenerateBoat : public Component {
  public:
   void Generate();

@@ -5,6 +5,22 @@
 #include "shell/camera/link_position.h"
 
 namespace boats {
+namespace {
+
+constexpr float kMargin = 1.5f;
+constexpr float kStepPast = 0.01f;  // Rounding would leave the cursor just short of the end.
+
+bool Overlap(Vec2 a, Vec2 b) { return a.x < b.y && b.x < a.y; }
+
+// Sorted by the left ends, since one may lead into the next.
+void Insert(std::vector<Vec2>& taken, Vec2 ends) {
+  const Vec2 widened = ends + Vec2(-kMargin, kMargin);
+  taken.insert(std::ranges::upper_bound(taken, widened.x, {}, &Vec2::x), widened);
+}
+
+}  // namespace
+
+Vec2 RoadClearing::Reach() const { return (middle + width / 2 * Vec2(-1, 1)) * std::abs(object.WorldScale().x); }
 
 bool RoadFiller::CheckIntervals() const {
   const float meanStep = (_intervalMinMax.x + _intervalMinMax.y) / 2;
@@ -15,30 +31,51 @@ bool RoadFiller::CheckIntervals() const {
 
 void RoadFiller::Advance() {
   _elapsed += Random::Range(_intervalMinMax.x, _intervalMinMax.y);
-  if (_avoidsClearings) SkipClearing();
+  if (Avoids()) SkipClearing();
 }
 
-void RoadFiller::SkipClearing() {
-  constexpr float kMargin = 1.5f;
+std::vector<Vec2>& RoadFiller::Clearings() {
   if (!_clearings) {
     _clearings.emplace();
     // Culling may have switched them off.
     for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
-      _clearings->push_back(clearing->object.Position().x + Vec2(-1, 1) * (clearing->width / 2 + kMargin));
+      if (clearing->surfaceOnly ? _avoidsSurfaceOnly : _avoidsClearings) Insert(*_clearings, clearing->Ends());
     }
-    std::ranges::sort(*_clearings, {}, [](const Vec2& ends) { return ends.x; });  // One may lead into the next.
   }
-  for (const Vec2& ends : *_clearings) {
+  return *_clearings;
+}
+
+void RoadFiller::SkipClearing() {
+  for (const Vec2& ends : Clearings()) {
     if (ends.x < CursorX() && CursorX() < ends.y) _elapsed += ends.y - CursorX();
   }
 }
 
+bool RoadFiller::MakeRoom(Vec2 reach) {
+  while (RoadRemains()) {
+    const Vec2 wanted = CursorX() + reach;
+    const auto blocking = std::ranges::find_if(Clearings(), [&](const Vec2& ends) { return Overlap(ends, wanted); });
+    if (blocking == Clearings().end()) return true;
+    _elapsed += blocking->y - wanted.x + kStepPast;
+  }
+  return false;
+}
+
 void RoadFiller::PlaceAtCursor(const Template& prefab, float yOffset) {
+  if (Avoids()) Clearings();  // Before the new one's is there.
   Object placed;
   {
     const BuildScope wakeInPlace;
     placed = Instantiate(prefab, object);
+    const auto clearing = placed.Get<RoadClearing>();
+    if (Avoids() && _distance > 0) {
+      if (!MakeRoom(clearing ? clearing->Reach() : Vec2(0))) {
+        placed.DestroyNow();
+        return;
+      }
+    }
     SetPositionXY(placed, CursorX(), placed.Position().y + yOffset);
+    if (clearing && Avoids()) Insert(*_clearings, clearing->Ends());
   }
   _placedTemplate = prefab;
   Handle(placed);

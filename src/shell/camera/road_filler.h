@@ -7,10 +7,17 @@
 
 namespace boats {
 
-// A stretch of road, about its object, that is taken.
+// A stretch of road, about its object, that is taken. The fillers that avoid such clearings place nothing in it, and
+// what they place that has a clearing of its own is moved on until its whole stretch is free.
 class RoadClearing : public Component {
  public:
   float width = 0;
+  float middle = 0;          // From the object, in its own units.
+  bool surfaceOnly = false;  // Like an island's: fish swim under it, and the toys keep to its edges already.
+
+  // Left and right, from the object and in the world.
+  Vec2 Reach() const;
+  Vec2 Ends() const { return object.Position().x + Reach(); }
 };
 
 // What the two generators share: a cursor that runs along the road in random steps, and the making of one copy there.
@@ -24,8 +31,9 @@ class RoadFiller : public Component {
   float _distance = 100;  // Where filling ends and where it starts, both from the generator's x.
   float initElapsedDistance = 0;
   Vec2 _intervalMinMax{2, 10};
-  Object _setLPTarget;  // Becomes the target of a new object's position link.
-  bool _avoidsClearings = false;
+  Object _setLPTarget;              // Becomes the target of a new object's position link.
+  bool _avoidsClearings = false;    // Those that reach under the water.
+  bool _avoidsSurfaceOnly = false;  // The others, such as the islands'.
 
  protected:
   float CursorX() const { return object.Position().x + _elapsed; }
@@ -33,15 +41,20 @@ class RoadFiller : public Component {
   // False, with a logged error, when the steps would never reach the end.
   bool CheckIntervals() const;
   void Advance();
+  // Places nothing when the road ends before there is room for it.
   void PlaceAtCursor(const Template& prefab, float yOffset);
   // What the object being handled was made from.
   const Template& PlacedTemplate() const { return _placedTemplate; }
 
  private:
+  bool Avoids() const { return _avoidsClearings || _avoidsSurfaceOnly; }
+  std::vector<Vec2>& Clearings();
   void SkipClearing();
+  // Moves the cursor on until a stretch that reaches so far to each side of it is clear; false if the road ends first.
+  bool MakeRoom(Vec2 reach);
 
   float _elapsed = 0;
-  std::optional<std::vector<Vec2>> _clearings;  // Left and right ends.
+  std::optional<std::vector<Vec2>> _clearings;  // Left and right ends, from left to right.
   Template _placedTemplate;
 };
 

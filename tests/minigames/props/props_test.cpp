@@ -268,13 +268,18 @@ TEST(PropsOnTheRoad, NothingIsScatteredOverAnAttraction) {
   constexpr float kCalmWaterEnd = 60;  // Attractions before it are switched off.
   Player player;
   StartRide(player);
+  const Object life = FindObject("Life");
   for (const char* scatter : {"WaterObjects", "SmallFish", "Swimmers"}) {
     for (const Object thing : FindObject(scatter).Children()) {
       for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
-        if (clearing->object.Position().x < kCalmWaterEnd) continue;
-        // Only the swimmers make room for the small fish.
-        if (clearing->object.Parent().Name() == "SmallFish" && std::string_view(scatter) != "Swimmers") continue;
-        EXPECT_GT(std::abs(thing.Position().x - clearing->object.Position().x), clearing->width / 2) << thing.Name();
+        // The toys keep to the islands' edges, and the rest swim under what is only at the surface.
+        if (clearing->object.Position().x < kCalmWaterEnd || clearing->surfaceOnly) continue;
+        // Only the swimmers make room for the small fish, and for the visitors, which come after the rest.
+        const bool later = clearing->object.Parent().Name() == "SmallFish" || clearing->object.IsInside(life);
+        if (later && std::string_view(scatter) != "Swimmers") continue;
+        const Vec2 ends = clearing->Ends();
+        EXPECT_FALSE(ends.x < thing.Position().x && thing.Position().x < ends.y)
+            << thing.Name() << " in " << clearing->object.Name();
       }
     }
   }

@@ -48,7 +48,7 @@ TEST(SeaLife, AVisitorStartsAgainOnlyWhileTheBoatIsFarFromItsHome) {
   const Object zone = sea.Place(
       +[] { return Visitors().front().build(); }, 18);
   const Object pod = zone.GetInChildren<SwimmingObjects>()->object;
-  sea.Wait(11);
+  sea.Wait(5);  // A second into its second passage.
   EXPECT_TRUE(pod.Child(0).ActiveInHierarchy());
   EXPECT_FALSE(pod.Parent()) << "under way it must not be culled with its home";
   EXPECT_LT(pod.Child(0).LocalPosition().x, 5);

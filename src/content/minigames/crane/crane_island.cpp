@@ -15,7 +15,6 @@
 #include "minigames/crane/hook.h"
 #include "minigames/crane/hook_base.h"
 #include "ride/islands/island.h"
-#include "ride/islands/island_edges.h"
 #include "ride/islands/open_water_ahead.h"
 #include "ride/scenery/island_prop.h"
 
@@ -41,7 +40,7 @@ void ReachToBow(Handle<BoxCollider> area, float left) {
 void TakeInTheShip(Object island) {
   ReachToBow(island.Get<BoxCollider>(), kShape.left);
   ReachToBow(island.Part("BoatZone").Get<BoxCollider>(), kShape.left / kFarScale - 0.5f);
-  island.Get<GetIslandInfo>()->_endPoint.Translate({kShipBow - kShape.right, 0});
+  MoveIslandEnd(island, kShipBow - kShape.right);
   island.Get<OpenWaterAhead>()->_buoyFreeReach = kShipBow;
 }
 

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "ride/hero/character_on_boat.h"
+#include "ride/islands/island_edges.h"
+#include "ride/islands/spawners.h"
+#include "ride/sea/swimming_objects.h"
+#include "shell/camera/road_filler.h"
+#include "support/ride_steps.h"
+
+namespace boats {
+namespace {
+
+constexpr int kRoads = 6;
+
+bool Overlap(Vec2 a, Vec2 b) { return a.x < b.y && b.x < a.y; }
+
+// The stretches, jetties included, that the road's islands keep to themselves, as they were when they were laid.
+std::vector<Vec2> IslandStretches() {
+  std::vector<Vec2> stretches;
+  for (const auto& [key, edges] : IslandsPositionsAndSizes::instance->IslandsInfo)
+    stretches.emplace_back(edges.xLeft, edges.xRight);
+  return stretches;
+}
+
+std::vector<Object> Placed(std::string_view name) {
+  std::vector<Object> found;
+  for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
+    if (clearing->object.Name() == std::string(name) + "(Clone)") found.push_back(clearing->object);
+  }
+  return found;
+}
+
+// From where to where the visitor's members go on one passage, in the world.
+Vec2 Passage(Player& player, Object zone) {
+  const auto visitor = zone.GetInChildren<SwimmingObjects>(Include::Inactive);
+  PutBoatAt(player, zone.Position().x - 4);
+  player.Await("the visitor", [&] { return visitor->object.Child(0).ActiveInHierarchy(); });
+  Vec2 reach{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  player.WaitUntil(
+      [&] {
+        for (const Object member : visitor->object.Children()) {
+          if (!member.ActiveInHierarchy()) continue;
+          for (const auto& renderer : member.GetAllInChildren<SpriteRenderer>()) {
+            reach = Vec2(std::min(reach.x, renderer->Bounds().min.x), std::max(reach.y, renderer->Bounds().max.x));
+          }
+        }
+        return !visitor->object.Child(0).ActiveInHierarchy();
+      },
+      15);
+  return reach;
+}
+
+// The dolphins leap and the other boat sails at the surface, where they would lie across a jetty; the narwhal swims at
+// the depth of the shoals, which make way for it.
+TEST(RoadLayout, VisitorsAndTheOtherBoatKeepToOpenWater) {
+  Player player;
+  int meetings = 0;
+  for (int road = 0; road < kRoads; ++road) {
+    StartRide(player, {.port = PortNameEnum(road % 5)});
+    const auto islands = IslandStretches();
+    for (const char* name : {"Dolphins", "Narwhal", "MeetingPlace"}) {
+      for (const Object placed : Placed(name)) {
+        const Vec2 ends = placed.Get<RoadClearing>()->Ends();
+        for (const Vec2& island : islands) EXPECT_FALSE(Overlap(ends, island)) << name << " at " << ends.x;
+      }
+    }
+    for (const Object narwhal : Placed("Narwhal")) {
+      for (const Object swimmer : FindObject("Swimmers").Children()) {
+        EXPECT_FALSE(Overlap(narwhal.Get<RoadClearing>()->Ends(), Vec2(swimmer.Position().x)))
+            << swimmer.Name() << " at " << swimmer.Position().x;
+      }
+    }
+    meetings += std::ssize(Placed("MeetingPlace"));
+  }
+  EXPECT_GE(meetings, kRoads) << "the other boat comes on most roads";
+
+  for (const char* name : {"Dolphins", "Narwhal"}) {
+    const Object visitor = Placed(name).at(0);
+    const Vec2 passage = Passage(player, visitor);
+    const Vec2 taken = visitor.Get<RoadClearing>()->Ends();
+    EXPECT_LE(taken.x, passage.x) << name;
+    EXPECT_GE(taken.y, passage.y) << name;
+  }
+}
+
+// It comes from out of sight astern, greets, and keeps ahead of a boat that waits, all in the open water that its
+// meeting place takes.
+TEST(RoadLayout, TheOtherBoatLiesAcrossNoIslandUntilItPullsAway) {
+  Player player;
+  StartRide(player);
+  const Object place = FindComponents<GenerateBoat>().at(0)->object.Parent();
+  const Vec2 water = place.Get<RoadClearing>()->Ends();
+  PutBoatAt(player, place.Position().x);
+  player.Await("the other boat", [] { return bool(FindComponent<CharacterOnBoat>()); });
+  const auto companion = FindComponent<CharacterOnBoat>();
+  bool cameIntoSight = false;
+  player.WaitUntil(
+      [&] {
+        if (companion->_offSetX == companion->_offSetToDestroyConst) return true;  // It pulls away.
+        if (companion->object.Position().x + companion->_halfLength < Camera::Main()->View().min.x) return false;
+        cameIntoSight = true;
+        EXPECT_GE(companion->object.Position().x - companion->_halfLength, water.x - 0.1f);
+        EXPECT_LE(companion->object.Position().x + companion->_halfLength, water.y + 0.1f);
+        return false;
+      },
+      15);
+  EXPECT_TRUE(cameIntoSight);
+}
+
+}  // namespace
+}  // namespace boats
