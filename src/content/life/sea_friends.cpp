@@ -10,6 +10,7 @@
 #include "ride/hero/hero_triggers.h"
 #include "ride/hero/stalking_eyes.h"
 #include "shell/behaviours/delays.h"
+#include "shell/camera/road_filler.h"
 
 namespace boats {
 namespace {
@@ -62,14 +63,18 @@ Object MakeBerryRing() {
 
 Object MakeGiftBalloon() {
   const Object zone = MakeZone("GiftBalloon", kDeliveryArea.Width());
+  // Where the present lands, so that it floats before no island.
+  const auto delivery = zone.Add<RoadClearing>();
+  delivery->width = kDeliveryArea.Width();
+  delivery->middle = kDeliveryArea.Center().x;
   const Object area = AddArea(zone, "Area", kDeliveryArea);
   const Object balloon = AddFriend(zone, area, "toys/friends/balloon", "jingle/chime",
                                    {{"basket", Angle, Sine(5, kBobSeconds, 0, 1, 0.5f)}}, kBasket);
-  const auto delivery = balloon.Add<EnableObjectsWithtime>();
-  delivery->_objectPrefab = FallingToyTemplate(GetRandomElement(kPresents)).build();
-  delivery->_objectPrefab.SetActive(false);
-  delivery->_objectPrefab.SetParentKeepingLocal(zone);
-  area.Get<OnBoatDetected>()->_onBoatEnter.Add(delivery, &EnableObjectsWithtime::EnableObject);
+  const auto present = balloon.Add<EnableObjectsWithtime>();
+  present->_objectPrefab = FallingToyTemplate(GetRandomElement(kPresents)).build();
+  present->_objectPrefab.SetActive(false);
+  present->_objectPrefab.SetParentKeepingLocal(zone);
+  area.Get<OnBoatDetected>()->_onBoatEnter.Add(present, &EnableObjectsWithtime::EnableObject);
   return zone;
 }
 

@@ -91,6 +91,7 @@ Handle<RandomGenerationOffIslands> AddWaterScatter(Object parent) {
   const std::vector<Row> rows = WaterRows();
   const float interval = (kWaterStretch.y - kWaterStretch.x) * kOpenWaterShare / LargestTotal(rows);
   const auto scatter = AddScatter(parent.AddChild("WaterObjects"), kWaterStretch, interval);
+  scatter->_avoidsSurfaceOnly = true;  // A toy that lands before an island takes the touch that would open it.
   // Entries take turns, so with one for each row the rare things would all lie at the start of the road.
   for (const Row& row : rows) {
     for (const Template& thing : Deal(row)) scatter->_generablObjects.push_back(Entry({thing}, 1, row.ports));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "ride/hero/character_on_boat.h"
@@ -107,6 +108,27 @@ TEST(RoadLayout, TheOtherBoatLiesAcrossNoIslandUntilItPullsAway) {
       },
       15);
   EXPECT_TRUE(cameIntoSight);
+}
+
+// A present falls back towards the boat, and one that floats before the paint shop or an island takes the tap that
+// would open it.
+TEST(RoadLayout, NoPresentLandsBeforeAnIsland) {
+  Player player;
+  int balloons = 0;
+  for (int road = 0; road < 2 * kRoads; ++road) {
+    StartRide(player, {.port = PortNameEnum(road % 5)});
+    std::vector<Vec2> islands = IslandStretches();
+    const Rect shop = FindObject("IslandPainting(Clone)").Get<Collider>()->Bounds();
+    islands.emplace_back(shop.min.x, shop.max.x);
+    for (const Object balloon : Placed("GiftBalloon")) {
+      const Rect landing = balloon.Find("Area").Get<Collider>()->Bounds();
+      for (const Vec2& island : islands) {
+        EXPECT_FALSE(Overlap({landing.min.x, landing.max.x}, island)) << "at " << landing.min.x << " on road " << road;
+      }
+      ++balloons;
+    }
+  }
+  EXPECT_GT(balloons, 0);
 }
 
 }  // namespace
