@@ -41,8 +41,9 @@ Object MakeLiner() {
   const Object zone = MakeZone("Liner", 0);
   const Object ship = AddSleeper(zone, "Ship");
   ship.SetLocalPosition(Vec3(0, 0.42f, kBehindIslands));
-  ship.SetLocalScale(0.7f);
-  ship.Add<Tint>()->haze = Color::Hex(0xD5F3FA, 0.15f);
+  // Farther than the islets that it passes behind, so smaller and hazier.
+  ship.SetLocalScale(0.6f);
+  ship.Add<Tint>()->haze = Color::Hex(0xD5F3FA, 0.32f);
   MakePlayful(MakeRig(ship, kLiner, kOrder), TapBox(kLiner), kSiren,
               Loop(2 * kRoll, {{"body", Angle, Sine(1.2f, 2 * kRoll)}, Blink()}));
   const auto smoke = AddPuffs(ship, "particles/smoke", ArtPoint(kLiner, "smoke"), kOrder - 1);
