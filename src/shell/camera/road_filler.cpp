@@ -52,12 +52,14 @@ void RoadFiller::SkipClearing() {
 }
 
 bool RoadFiller::MakeRoom(Vec2 reach) {
+  const float start = _elapsed;
   while (RoadRemains()) {
     const Vec2 wanted = CursorX() + reach;
     const auto blocking = std::ranges::find_if(Clearings(), [&](const Vec2& ends) { return Overlap(ends, wanted); });
     if (blocking == Clearings().end()) return true;
     _elapsed += blocking->y - wanted.x + kStepPast;
   }
+  _elapsed = start;  // The rest of the road is for the others.
   return false;
 }
 
@@ -75,7 +77,8 @@ void RoadFiller::PlaceAtCursor(const Template& prefab, float yOffset) {
       }
     }
     SetPositionXY(placed, CursorX(), placed.Position().y + yOffset);
-    if (clearing && Avoids()) Insert(*_clearings, clearing->Ends());
+    // A later thing's stretch may reach back over this one.
+    if (Avoids()) Insert(*_clearings, clearing ? clearing->Ends() : Vec2(CursorX()));
   }
   _placedTemplate = prefab;
   Handle(placed);

@@ -41,7 +41,7 @@ class RoadFiller : public Component {
   // False, with a logged error, when the steps would never reach the end.
   bool CheckIntervals() const;
   void Advance();
-  // Places nothing when the road ends before there is room for it.
+  // Places nothing when no room for it is left on the road.
   void PlaceAtCursor(const Template& prefab, float yOffset);
   // What the object being handled was made from.
   const Template& PlacedTemplate() const { return _placedTemplate; }
@@ -50,7 +50,8 @@ class RoadFiller : public Component {
   bool Avoids() const { return _avoidsClearings || _avoidsSurfaceOnly; }
   std::vector<Vec2>& Clearings();
   void SkipClearing();
-  // Moves the cursor on until a stretch that reaches so far to each side of it is clear; false if the road ends first.
+  // Moves the cursor on until a stretch that reaches so far to each side of it is clear; if the road ends first, it
+  // stays and gives false.
   bool MakeRoom(Vec2 reach);
 
   float _elapsed = 0;
