@@ -1,12 +1,15 @@
 #include "ride/islands/open_water_ahead.h"
 
 #include "ride/boat/boat_float.h"
+#include "ride/cargo/object_drag.h"
 #include "ride/islands/seabed.h"
+#include "shell/camera/random_generation_off_islands.h"
 
 namespace boats {
 namespace {
 
 constexpr float kReach = 30;
+constexpr float kPictureReach = 17;  // To each side, of an open island on a wide screen.
 
 }  // namespace
 
@@ -22,6 +25,22 @@ std::vector<Object> OpenWaterAhead::AttractionsAhead() const {
   return found;
 }
 
+std::vector<Object> OpenWaterAhead::LooseToysAbout() const {
+  std::vector<Object> found;
+  const auto take = [&](Object thing) {
+    const auto toy = thing.Get<ObjectDrag>();
+    const bool mine = thing.IsInside(object) || (toy && toy->isDroppedToBoat);
+    if (!mine && thing.ActiveSelf() && std::abs(Ahead(thing)) < kPictureReach && std::ranges::count(found, thing) == 0)
+      found.push_back(thing);
+  };
+  for (const auto& scatter : FindComponents<RandomGenerationOffIslands>()) {
+    for (const Object thing : scatter->object.Children()) take(thing);
+  }
+  // Culling may have switched a toy off that the open island's picture shows.
+  for (const auto& toy : FindComponents<ObjectDrag>(Include::Inactive)) take(toy->object);
+  return found;
+}
+
 void OpenWaterAhead::OnFirstFrame() {
   if (_buoyFreeReach <= 0) return;
   for (const Object attraction : AttractionsAhead()) {
@@ -32,13 +51,16 @@ void OpenWaterAhead::OnFirstFrame() {
 
 void OpenWaterAhead::Clear() {
   _hidden = AttractionsAhead();
-  for (const Object attraction : _hidden) attraction.SetActive(false);
+  std::ranges::copy(LooseToysAbout(), std::back_inserter(_hidden));
+  for (const Object thing : _hidden) thing.SetActive(false);
   // A speed strip that is switched off does not hear the boat leave.
   BoatFloat::instance->ResetForceFactor();
 }
 
 void OpenWaterAhead::Restore() {
-  for (const Object attraction : std::exchange(_hidden, {})) attraction.SetActive(true);
+  for (const Object thing : std::exchange(_hidden, {})) {
+    if (thing) thing.SetActive(true);
+  }
 }
 
 }  // namespace boats

@@ -7,7 +7,7 @@
 namespace boats {
 
 // Puts away the attraction that follows its island, which would reach into the picture, take its touches and toss the
-// boat.
+// boat, and the toys and surprises about it, which would take the touches of its game.
 class OpenWaterAhead : public Component {
  public:
   void Clear();
@@ -20,6 +20,7 @@ class OpenWaterAhead : public Component {
 
  private:
   std::vector<Object> AttractionsAhead() const;
+  std::vector<Object> LooseToysAbout() const;
   float Ahead(Object other) const { return other.Position().x - object.Position().x; }
 
   std::vector<Object> _hidden;

@@ -4,6 +4,8 @@
 #include "analytics/vorna_analytics.h"
 #include "content/islands/make_island.h"
 #include "content/islands/plain_islands.h"
+#include "content/ride/world_layout.h"
+#include "content/toys/toys.h"
 #include "content/zones/zones.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
@@ -178,6 +180,18 @@ TEST_F(IslandTest, EveryThingOnEveryPlainIslandAnswersATapAndComesToRest) {
     LeaveIsland(player);
     island->object.DestroyNow();
   }
+}
+
+TEST_F(IslandTest, ToysAboutAnOpenGameArePutAwayUntilItCloses) {
+  const float x = FindIsland("IslandFishing")->object.Position().x;
+  const Object beside = Instantiate(ToyTemplate("duck"), Vec3(x + 9, World::kWaterLevel, 0));
+  const Object below = Instantiate(ToyTemplate("crown"), Vec3(x - 8, World::kFloorY + 1, 0));
+  VisitIsland(player, "IslandFishing");
+  EXPECT_FALSE(beside.ActiveSelf());
+  EXPECT_FALSE(below.ActiveSelf());
+  LeaveIsland(player);
+  EXPECT_TRUE(beside.ActiveSelf());
+  EXPECT_TRUE(below.ActiveSelf());
 }
 
 TEST_F(IslandTest, AFullIslandLosesOneLooseThing) {
