@@ -51,6 +51,7 @@ double MsToFirstPicture(const std::string& program, std::vector<std::string> arg
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
   const Clock::time_point start = Clock::now();
   pid_t child = 0;
   const bool spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, pointers.data(), environ) == 0;
@@ -164,7 +165,8 @@ int FirstPicture(AppConfig config) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
   App& app = *new App(WithGame(config));
-  while (Scenes::ActiveName() != ConstantsBoat::mainMenuScene) app.StepFrame();
+  // Frames come at the pace of the real game's, which may wait for the next one.
+  while (Scenes::ActiveName() != ConstantsBoat::mainMenuScene) app.PlayFrame();
   // The yardstick waits for its picture too; the window without a display would not.
   Graphics::AwaitPainting();
   fmt::print("{}\n", Clock::now().time_since_epoch().count());

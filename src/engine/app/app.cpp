@@ -59,11 +59,13 @@ App::~App() {
 }
 
 void App::Run() {
-  while (!QuitRequested()) {
-    const float seconds = _window ? _window->WaitForFrame() : Time::kFrame;
-    if (_window) _window->PollEvents();
-    StepFrame(seconds);
-  }
+  while (!QuitRequested()) PlayFrame();
+}
+
+void App::PlayFrame() {
+  const float seconds = _window ? _window->WaitForFrame() : Time::kFrame;
+  if (_window) _window->PollEvents();
+  StepFrame(seconds);
 }
 
 void App::StepFrame(float seconds) {

@@ -37,6 +37,8 @@ class App {
 
   // Plays in real time until something asks to quit.
   void Run();
+  // One frame of Run(): it waits for the frame's turn and reads the window's events first.
+  void PlayFrame();
   void StepFrame(float seconds = Time::kFrame);
 
   // Ends Run() after this frame.

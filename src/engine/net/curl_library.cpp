@@ -4,8 +4,12 @@
 
 #include <optional>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
+
+constexpr char kName[] = "libcurl.so.4";
 
 template <class Function>
 bool Find(void* library, const char* name, Function& function) {
@@ -15,8 +19,11 @@ bool Find(void* library, const char* name, Function& function) {
 
 // Never unloaded: a request in a static object may end after any static of ours.
 std::optional<CurlLibrary> Load() {
-  void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-  if (!library) return std::nullopt;
+  void* const library = dlopen(kName, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    Log::Warning("Cannot load {}, so nothing is sent: {}", kName, dlerror());
+    return std::nullopt;
+  }
   CurlLibrary curl{};
   const bool complete =
       Find(library, "curl_easy_init", curl.easyInit) && Find(library, "curl_easy_setopt", curl.easySetopt) &&
@@ -27,7 +34,10 @@ std::optional<CurlLibrary> Load() {
       Find(library, "curl_multi_perform", curl.multiPerform) &&
       Find(library, "curl_multi_info_read", curl.multiInfoRead) &&
       Find(library, "curl_slist_append", curl.slistAppend) && Find(library, "curl_slist_free_all", curl.slistFreeAll);
-  if (!complete) return std::nullopt;
+  if (!complete) {
+    Log::Warning("{} lacks a call that requests need, so nothing is sent", kName);
+    return std::nullopt;
+  }
   return curl;
 }
 
