@@ -153,8 +153,7 @@ void AddIslandEdges(Object island, float left, float right) {
   info->_startPoint = island.AddChild("StartPoint", {left, 0});
   info->_endPoint = island.AddChild("EndPoint", {right, 0});
   const auto clearing = island.Add<RoadClearing>();
-  clearing->width = right - left;
-  clearing->middle = (left + right) / 2;
+  clearing->Span({left, right});
   clearing->surfaceOnly = true;
 }
 

@@ -34,8 +34,11 @@ void MakeWayForFishing(Object swimmers) {
 
 void AddLife() {
   const Object life = Object::Create("Life");
-  // Before the swimmers, which make way for them.
-  Scatter(life, Visitors(), {75, 860}, 115)->_avoidsSurfaceOnly = true;
+  // Before the swimmers, which make way for them. The narwhal swims at depth, under the attractions; the dolphins leap
+  // at the surface, and keep clear of them too.
+  const std::vector<Template> visitors = Visitors();
+  Scatter(life, {visitors.at(1)}, {75, 860}, 230)->_avoidsSurfaceOnly = true;
+  Scatter(life, {visitors.at(0)}, {75, 860}, 150)->_avoidsSurface = true;
   const auto swimmers = Scatter(life, Swimmers(), {-12, 945}, 7.5f);
   swimmers->object.SetName("Swimmers");
   swimmers->_verticalOffsetMinMax = 0.6f;

@@ -98,8 +98,7 @@ Object MakeMeetingPlace() {
   const Object zone = Object::Create("MeetingPlace");
   // The companion comes in from out of sight astern, and keeps to this stretch.
   const auto openWater = zone.Add<RoadClearing>();
-  openWater->width = kMeetingWater.y - kMeetingWater.x;
-  openWater->middle = (kMeetingWater.x + kMeetingWater.y) / 2;
+  openWater->Span(kMeetingWater);
   openWater->surfaceOnly = true;
   const auto generator = zone.AddChild("Company").Add<GenerateBoat>();
   generator->_prefabs = {{"Companion", MakeCompanion}};

@@ -64,9 +64,7 @@ Object MakeBerryRing() {
 Object MakeGiftBalloon() {
   const Object zone = MakeZone("GiftBalloon", kDeliveryArea.Width());
   // Where the present lands, so that it floats before no island.
-  const auto delivery = zone.Add<RoadClearing>();
-  delivery->width = kDeliveryArea.Width();
-  delivery->middle = kDeliveryArea.Center().x;
+  zone.Add<RoadClearing>()->Span({kDeliveryArea.min.x, kDeliveryArea.max.x});
   const Object area = AddArea(zone, "Area", kDeliveryArea);
   const Object balloon = AddFriend(zone, area, "toys/friends/balloon", "jingle/chime",
                                    {{"basket", Angle, Sine(5, kBobSeconds, 0, 1, 0.5f)}}, kBasket);

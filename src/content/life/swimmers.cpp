@@ -165,7 +165,7 @@ void AddPassage(Clip& journey, Object member, const Passage& passage) {
 }
 
 // The stretch that the creature's passage takes, with all its family.
-void TakeStretch(Object zone, const Passage& passage, const Creature& creature) {
+void TakeStretch(Object zone, const Passage& passage, const Creature& creature, bool underwaterOnly = false) {
   const Rect body = Sprite::Find(creature.drawing).Bounds();
   Vec2 reach{passage.from + body.min.x, passage.to + body.max.x};
   for (const Member& member : creature.family) {
@@ -175,8 +175,8 @@ void TakeStretch(Object zone, const Passage& passage, const Creature& creature) 
   constexpr float kStrokeRoom = 0.5f;  // A leap or a stroke tilts the body.
   reach += kStrokeRoom * Vec2(-1, 1);
   const auto clearing = zone.Add<RoadClearing>();
-  clearing->width = reach.y - reach.x;
-  clearing->middle = (reach.x + reach.y) / 2;
+  clearing->Span(reach);
+  clearing->underwaterOnly = underwaterOnly;
 }
 
 Handle<Animator> SetOut(Object zone, Object visitor, Clip journey) {
@@ -239,7 +239,7 @@ Object MakeNarwhal() {
   const Object zone = MakeZone(kNarwhal.name, 0);
   const Object visitor = AddInhabitant(zone, "Visitor");
   const Object narwhal = AddMember(visitor, kNarwhal, {{0, -kDepth}}, Order::kFish + 1);
-  TakeStretch(zone, kNarwhalPassage, kNarwhal);
+  TakeStretch(zone, kNarwhalPassage, kNarwhal, true);  // The dolphins may leap over it.
   const float seconds = kNarwhalPassage.seconds;
   Clip journey{.length = seconds, .tracks = {{narwhal.Name(), Y, Sine(0.35f, seconds, 0, 2)}}};
   AddPassage(journey, narwhal, kNarwhalPassage);

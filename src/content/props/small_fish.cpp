@@ -26,7 +26,9 @@ constexpr Vec2 kShoalPlaces[] = {{1.7f, 0},      {0.7f, 0.55f},   {0.6f, -0.5f},
 
 Object MakeSwimmer(std::string name) {
   const Object root = Object::Create(std::move(name), {0, kSwimmingY});
-  root.Add<RoadClearing>()->width = kElbowRoom;
+  const auto clearing = root.Add<RoadClearing>();
+  clearing->width = kElbowRoom;
+  clearing->underwaterOnly = true;
   CullChildren(root, 2)->disableAnimator = true;
   return root;
 }

@@ -10,8 +10,6 @@ namespace {
 constexpr float kMargin = 1.5f;
 constexpr float kStepPast = 0.01f;  // Rounding would leave the cursor just short of the end.
 
-bool Overlap(Vec2 a, Vec2 b) { return a.x < b.y && b.x < a.y; }
-
 // Sorted by the left ends, since one may lead into the next.
 void Insert(std::vector<Vec2>& taken, Vec2 ends) {
   const Vec2 widened = ends + Vec2(-kMargin, kMargin);
@@ -19,6 +17,8 @@ void Insert(std::vector<Vec2>& taken, Vec2 ends) {
 }
 
 }  // namespace
+
+bool StretchesOverlap(Vec2 a, Vec2 b) { return a.x < b.y && b.x < a.y; }
 
 Vec2 RoadClearing::Reach() const { return (middle + width / 2 * Vec2(-1, 1)) * std::abs(object.WorldScale().x); }
 
@@ -34,15 +34,17 @@ void RoadFiller::Advance() {
   if (Avoids()) SkipClearing();
 }
 
-std::vector<Vec2>& RoadFiller::Clearings() {
-  if (!_clearings) {
-    _clearings.emplace();
-    // Culling may have switched them off.
-    for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
-      if (clearing->surfaceOnly ? _avoidsSurfaceOnly : _avoidsClearings) Insert(*_clearings, clearing->Ends());
-    }
+void RoadFiller::NoteClearings() {
+  if (_clearings) return;
+  _clearings.emplace();
+  // Culling may have switched them off.
+  for (const auto& clearing : FindComponents<RoadClearing>(Include::Inactive)) {
+    const bool atSurface = !clearing->underwaterOnly;
+    const bool underWater = !clearing->surfaceOnly;
+    const bool avoided = (underWater && _avoidsClearings) || (clearing->surfaceOnly && _avoidsSurfaceOnly) ||
+                         (atSurface && _avoidsSurface);
+    if (avoided) Insert(*_clearings, clearing->Ends());
   }
-  return *_clearings;
 }
 
 void RoadFiller::SkipClearing() {
@@ -55,7 +57,8 @@ bool RoadFiller::MakeRoom(Vec2 reach) {
   const float start = _elapsed;
   while (RoadRemains()) {
     const Vec2 wanted = CursorX() + reach;
-    const auto blocking = std::ranges::find_if(Clearings(), [&](const Vec2& ends) { return Overlap(ends, wanted); });
+    const auto blocking =
+        std::ranges::find_if(Clearings(), [&](const Vec2& ends) { return StretchesOverlap(ends, wanted); });
     if (blocking == Clearings().end()) return true;
     _elapsed += blocking->y - wanted.x + kStepPast;
   }
@@ -64,7 +67,7 @@ bool RoadFiller::MakeRoom(Vec2 reach) {
 }
 
 void RoadFiller::PlaceAtCursor(const Template& prefab, float yOffset) {
-  if (Avoids()) Clearings();  // Before the new one's is there.
+  if (Avoids()) NoteClearings();  // Before the new one's is there.
   Object placed;
   {
     const BuildScope wakeInPlace;

@@ -12,13 +12,23 @@ namespace boats {
 class RoadClearing : public Component {
  public:
   float width = 0;
-  float middle = 0;          // From the object, in its own units.
-  bool surfaceOnly = false;  // Like an island's: fish swim under it, and the toys keep to its edges already.
+  float middle = 0;             // From the object, in its own units.
+  bool surfaceOnly = false;     // Like an island's: fish swim under it, and the toys keep to its edges already.
+  bool underwaterOnly = false;  // Like a shoal's: what keeps to the surface passes over it.
+
+  // From its left and right ends, from the object and in its own units.
+  void Span(Vec2 ends) {
+    width = ends.y - ends.x;
+    middle = (ends.x + ends.y) / 2;
+  }
 
   // Left and right, from the object and in the world.
   Vec2 Reach() const;
   Vec2 Ends() const { return object.Position().x + Reach(); }
 };
+
+// Whether two stretches, each from its left to its right end, share more than an end.
+bool StretchesOverlap(Vec2 a, Vec2 b);
 
 // What the two generators share: a cursor that runs along the road in random steps, and the making of one copy there.
 class RoadFiller : public Component {
@@ -33,7 +43,8 @@ class RoadFiller : public Component {
   Vec2 _intervalMinMax{2, 10};
   Object _setLPTarget;              // Becomes the target of a new object's position link.
   bool _avoidsClearings = false;    // Those that reach under the water.
-  bool _avoidsSurfaceOnly = false;  // The others, such as the islands'.
+  bool _avoidsSurfaceOnly = false;  // Those only at the surface, such as the islands'.
+  bool _avoidsSurface = false;      // Those that reach the surface, such as the islands' and the attractions'.
 
  protected:
   float CursorX() const { return object.Position().x + _elapsed; }
@@ -47,8 +58,13 @@ class RoadFiller : public Component {
   const Template& PlacedTemplate() const { return _placedTemplate; }
 
  private:
-  bool Avoids() const { return _avoidsClearings || _avoidsSurfaceOnly; }
-  std::vector<Vec2>& Clearings();
+  bool Avoids() const { return _avoidsClearings || _avoidsSurfaceOnly || _avoidsSurface; }
+  // Notes where the clearings are, once, before the filler adds its own.
+  void NoteClearings();
+  std::vector<Vec2>& Clearings() {
+    NoteClearings();
+    return *_clearings;
+  }
   void SkipClearing();
   // Moves the cursor on until a stretch that reaches so far to each side of it is clear; if the road ends first, it
   // stays and gives false.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kRoads = 6;
 
-bool Overlap(Vec2 a, Vec2 b) { return a.x < b.y && b.x < a.y; }
-
 // The stretches, jetties included, that the road's islands keep to themselves, as they were when they were laid.
 std::vector<Vec2> IslandStretches() {
   std::vector<Vec2> stretches;
@@ -53,29 +51,41 @@ Vec2 Passage(Player& player, Object zone) {
   return reach;
 }
 
-// The dolphins leap and the other boat sails at the surface, where they would lie across a jetty; the narwhal swims at
-// the depth of the shoals, which make way for it.
+// The dolphins leap at the surface, where they would lie across a jetty or a ramp, and the other boat sails clear of
+// the jetties; the narwhal swims at the depth of the shoals, which make way for it.
 TEST(RoadLayout, VisitorsAndTheOtherBoatKeepToOpenWater) {
   Player player;
   int meetings = 0;
+  int visitors = 0;
   for (int road = 0; road < kRoads; ++road) {
     StartRide(player, {.port = PortNameEnum(road % 5)});
     const auto islands = IslandStretches();
     for (const char* name : {"Dolphins", "Narwhal", "MeetingPlace"}) {
       for (const Object placed : Placed(name)) {
         const Vec2 ends = placed.Get<RoadClearing>()->Ends();
-        for (const Vec2& island : islands) EXPECT_FALSE(Overlap(ends, island)) << name << " at " << ends.x;
+        for (const Vec2& island : islands) EXPECT_FALSE(StretchesOverlap(ends, island)) << name << " at " << ends.x;
+      }
+    }
+    for (const Object dolphins : Placed("Dolphins")) {
+      const Vec2 ends = dolphins.Get<RoadClearing>()->Ends();
+      for (const auto& other : FindComponents<RoadClearing>(Include::Inactive)) {
+        // The islands' are above, as they were laid.
+        if (other->object == dolphins || other->underwaterOnly || other->surfaceOnly) continue;
+        EXPECT_FALSE(StretchesOverlap(ends, other->Ends()))
+            << "Dolphins at " << ends.x << " over " << other->object.Name() << " on road " << road;
       }
     }
     for (const Object narwhal : Placed("Narwhal")) {
       for (const Object swimmer : FindObject("Swimmers").Children()) {
-        EXPECT_FALSE(Overlap(narwhal.Get<RoadClearing>()->Ends(), Vec2(swimmer.Position().x)))
+        EXPECT_FALSE(StretchesOverlap(narwhal.Get<RoadClearing>()->Ends(), Vec2(swimmer.Position().x)))
             << swimmer.Name() << " at " << swimmer.Position().x;
       }
     }
     meetings += std::ssize(Placed("MeetingPlace"));
+    visitors += std::ssize(Placed("Dolphins")) + std::ssize(Placed("Narwhal"));
   }
   EXPECT_GE(meetings, kRoads) << "the other boat comes on most roads";
+  EXPECT_GE(visitors, 4 * kRoads) << "visitors come often on a road";
 
   for (const char* name : {"Dolphins", "Narwhal"}) {
     const Object visitor = Placed(name).at(0);
@@ -123,7 +133,8 @@ TEST(RoadLayout, NoPresentLandsBeforeAnIsland) {
     for (const Object balloon : Placed("GiftBalloon")) {
       const Rect landing = balloon.Find("Area").Get<Collider>()->Bounds();
       for (const Vec2& island : islands) {
-        EXPECT_FALSE(Overlap({landing.min.x, landing.max.x}, island)) << "at " << landing.min.x << " on road " << road;
+        EXPECT_FALSE(StretchesOverlap({landing.min.x, landing.max.x}, island))
+            << "at " << landing.min.x << " on road " << road;
       }
       ++balloons;
     }
