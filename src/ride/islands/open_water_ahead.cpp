@@ -2,6 +2,7 @@
 
 #include "ride/boat/boat_float.h"
 #include "ride/cargo/object_drag.h"
+#include "ride/islands/islands_generation.h"
 #include "ride/islands/seabed.h"
 #include "shell/camera/random_generation_off_islands.h"
 
@@ -33,7 +34,8 @@ std::vector<Object> OpenWaterAhead::LooseToysAbout() const {
     if (!mine && thing.ActiveSelf() && std::abs(Ahead(thing)) < kPictureReach && std::ranges::count(found, thing) == 0)
       found.push_back(thing);
   };
-  for (const auto& scatter : FindComponents<RandomGenerationOffIslands>()) {
+  // Not the islets, which stand on the horizon and take no touches.
+  if (const auto& scatter = IslandsGeneration::instance->_waterObjectsGenerator) {
     for (const Object thing : scatter->object.Children()) take(thing);
   }
   // Culling may have switched a toy off that the open island's picture shows.

@@ -194,6 +194,15 @@ TEST_F(IslandTest, ToysAboutAnOpenGameArePutAwayUntilItCloses) {
   EXPECT_TRUE(below.ActiveSelf());
 }
 
+TEST_F(IslandTest, TheIsletsOnTheHorizonStayWhileAnIslandIsOpen) {
+  std::vector<Object> shown;
+  for (const Object islet : FindObject("Islets").Children()) {
+    if (islet.ActiveSelf()) shown.push_back(islet);
+  }
+  VisitIsland(player, "IslandFishing");
+  for (const Object islet : shown) EXPECT_TRUE(islet.ActiveSelf()) << islet.Name() << " at " << islet.Position().x;
+}
+
 TEST_F(IslandTest, AFullIslandLosesOneLooseThing) {
   const auto island = Place(PlainIsland("IslandBeach"));
   island->objectsMaxCount = 0;
