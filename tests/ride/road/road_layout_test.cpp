@@ -120,6 +120,19 @@ TEST(RoadLayout, TheOtherBoatLiesAcrossNoIslandUntilItPullsAway) {
   EXPECT_TRUE(cameIntoSight);
 }
 
+// It is left out of sight astern, in its open water, by a boat that rushes on before it comes near.
+TEST(RoadLayout, TheOtherBoatGoesWhenTheBoatRushesPastItsWater) {
+  Player player;
+  StartRide(player);
+  const Object place = FindComponents<GenerateBoat>().at(0)->object.Parent();
+  const Vec2 water = place.Get<RoadClearing>()->Ends();
+  PutBoatAt(player, place.Position().x);
+  player.Await("the other boat", [] { return bool(FindComponent<CharacterOnBoat>()); });
+  const auto companion = FindComponent<CharacterOnBoat>();
+  PutBoatAt(player, water.y + 40);
+  EXPECT_TRUE(player.WaitUntil([&] { return !companion; }, 2));
+}
+
 // A present falls back towards the boat, and one that floats before the paint shop or an island takes the tap that
 // would open it.
 TEST(RoadLayout, NoPresentLandsBeforeAnIsland) {
