@@ -48,7 +48,11 @@ TEST(SeaLife, AVisitorStartsAgainOnlyWhileTheBoatIsFarFromItsHome) {
   const Object zone = sea.Place(
       +[] { return Visitors().front().build(); }, 18);
   const Object pod = zone.GetInChildren<SwimmingObjects>()->object;
-  sea.Wait(5);  // A second into its second passage.
+  ASSERT_TRUE(sea.WaitUntil([&] { return pod.Child(0).LocalPosition().x > 0; }, 5)) << "under way";
+  float lastX = pod.Child(0).LocalPosition().x;
+  ASSERT_TRUE(sea.WaitUntil([&] { return std::exchange(lastX, pod.Child(0).LocalPosition().x) > lastX; }, 20))
+      << "it sets out again";
+  sea.Wait(0.5f);
   EXPECT_TRUE(pod.Child(0).ActiveInHierarchy());
   EXPECT_FALSE(pod.Parent()) << "under way it must not be culled with its home";
   EXPECT_LT(pod.Child(0).LocalPosition().x, 5);
