@@ -59,6 +59,7 @@ Routine SceneTransition::LoadSceneAsync(std::string sceneName, float delayTime) 
   co_await UntilDone(unload);
   ReleaseUnusedMemory();
   co_await LoadTarget(sceneName);
+  UseLargePagesForHeap(sceneName == ConstantsBoat::boatScene);  // A ride's frame reads the whole road.
   co_await Seconds(kPauseAfterLoad);
 
   OnSceneLoadDone100.Raise();
