@@ -102,7 +102,6 @@ void AddPhotograph() {
   photograph->_bgStartColor = Color::Hex(0x7CC4FA);
   photograph->_bgEndColor = Color::Hex(0x3B94E8);
   photograph->_backlayer = AddFill(canvas, "Backlayer", photograph->_bgStartColor);
-  photograph->_backlayer->sprite = Sprite::Find("road/photo_backdrop");
   photograph->_backlayer->raycastTarget = true;
   AddPrint(canvas, photograph);
   photograph->_flash = AddFill(canvas, "Flash", Color::White().WithAlpha(0));
