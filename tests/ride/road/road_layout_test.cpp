@@ -96,16 +96,27 @@ TEST(RoadLayout, VisitorsAndTheOtherBoatKeepToOpenWater) {
   }
 }
 
+// The first road's meeting place, with the boat waiting there until the other boat is on its way.
+struct Meeting {
+  Player player;
+  Vec2 water;
+  Handle<CharacterOnBoat> companion;
+
+  Meeting() {
+    StartRide(player);
+    const Object place = FindComponents<GenerateBoat>().at(0)->object.Parent();
+    water = place.Get<RoadClearing>()->Ends();
+    PutBoatAt(player, place.Position().x);
+    player.Await("the other boat", [] { return bool(FindComponent<CharacterOnBoat>()); });
+    companion = FindComponent<CharacterOnBoat>();
+  }
+};
+
 // It comes from out of sight astern, greets, and keeps ahead of a boat that waits, all in the open water that its
 // meeting place takes.
 TEST(RoadLayout, TheOtherBoatLiesAcrossNoIslandUntilItPullsAway) {
-  Player player;
-  StartRide(player);
-  const Object place = FindComponents<GenerateBoat>().at(0)->object.Parent();
-  const Vec2 water = place.Get<RoadClearing>()->Ends();
-  PutBoatAt(player, place.Position().x);
-  player.Await("the other boat", [] { return bool(FindComponent<CharacterOnBoat>()); });
-  const auto companion = FindComponent<CharacterOnBoat>();
+  Meeting meeting;
+  auto& [player, water, companion] = meeting;
   bool cameIntoSight = false;
   player.WaitUntil(
       [&] {
@@ -122,13 +133,8 @@ TEST(RoadLayout, TheOtherBoatLiesAcrossNoIslandUntilItPullsAway) {
 
 // It is left out of sight astern, in its open water, by a boat that rushes on before it comes near.
 TEST(RoadLayout, TheOtherBoatGoesWhenTheBoatRushesPastItsWater) {
-  Player player;
-  StartRide(player);
-  const Object place = FindComponents<GenerateBoat>().at(0)->object.Parent();
-  const Vec2 water = place.Get<RoadClearing>()->Ends();
-  PutBoatAt(player, place.Position().x);
-  player.Await("the other boat", [] { return bool(FindComponent<CharacterOnBoat>()); });
-  const auto companion = FindComponent<CharacterOnBoat>();
+  Meeting meeting;
+  auto& [player, water, companion] = meeting;
   PutBoatAt(player, water.y + 40);
   EXPECT_TRUE(player.WaitUntil([&] { return !companion; }, 2));
 }
