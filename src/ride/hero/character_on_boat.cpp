@@ -26,9 +26,10 @@ void CharacterOnBoat::OnPhysicsStep() {
   Tweens::Value(this, _smoothHeroMoves, _speed, _speed, [this](float share) { _smoothHeroMoves = share; });
   if (_goAway && _boat->rigid->velocity.x < 0) PullAway();
   _cameIntoSight = _cameIntoSight || lead > -kOutOfSightAstern;
-  // One that the boat rushed past before it came into sight stays in its open water, out of sight astern.
+  // One that the boat rushed past before it came into sight stays in its open water, out of sight astern. One that
+  // came into sight may still be in view there, and goes only when it is left out of sight.
   const bool leftBehind =
-      (_cameIntoSight && lead < -kOutOfSightAstern) || _boat->object.Position().x > _openWater.y + kOutOfSightAstern;
+      _cameIntoSight ? lead < -kOutOfSightAstern : _boat->object.Position().x > _openWater.y + kOutOfSightAstern;
   if (lead > _offSetToDestroy || leftBehind || Island::opened) object.Destroy();
 
   const Vec3 _offSetPos(target, _initY, _initZ);

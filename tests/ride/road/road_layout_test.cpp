@@ -139,6 +139,28 @@ TEST(RoadLayout, TheOtherBoatGoesWhenTheBoatRushesPastItsWater) {
   EXPECT_TRUE(player.WaitUntil([&] { return !companion; }, 2));
 }
 
+// A boat that sails on after the greeting sees the other boat go only once it is out of sight.
+TEST(RoadLayout, TheOtherBoatGoesOutOfSightOfABoatThatSailsOn) {
+  Meeting meeting;
+  auto& [player, water, companion] = meeting;
+  player.Await("the greeting", [&] { return companion->object.Position().x - BoatPosition().x > 5; });
+  player.Wait(1.2f);
+  bool inSight = false;
+  float x = 0;
+  player.WaitUntil(
+      [&] {
+        if (!companion) return true;
+        const Rect view = Camera::Main()->View();
+        x = companion->object.Position().x;
+        inSight = x - companion->_halfLength < view.max.x && view.min.x < x + companion->_halfLength;
+        TheBoat()->rigid->velocity.x = 9.5f;  // Cruising.
+        return false;
+      },
+      10);
+  EXPECT_FALSE(companion);
+  EXPECT_FALSE(inSight) << "it went at " << x << ", the boat being at " << BoatPosition().x;
+}
+
 // A present falls back towards the boat, and one that floats before the paint shop or an island takes the tap that
 // would open it.
 TEST(RoadLayout, NoPresentLandsBeforeAnIsland) {
