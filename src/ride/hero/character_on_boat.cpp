@@ -19,8 +19,6 @@ void CharacterOnBoat::OnFirstFrame() {
 void CharacterOnBoat::OnPhysicsStep() {
   if (!_boat) return;
   const float lead = object.Position().x - _boat->object.Position().x;
-  const float wanted = _boat->object.LocalPosition().x + _offSetX;
-  const float target = _pulledAway ? wanted : KeptToOpenWater(wanted);
   if (lead > kGreetingLead && !_goAway) Greet();
   Tweens::Kill(this);
   Tweens::Value(this, _smoothHeroMoves, _speed, _speed, [this](float share) { _smoothHeroMoves = share; });
@@ -32,6 +30,9 @@ void CharacterOnBoat::OnPhysicsStep() {
       _cameIntoSight ? lead < -kOutOfSightAstern : _boat->object.Position().x > _openWater.y + kOutOfSightAstern;
   if (lead > _offSetToDestroy || leftBehind || Island::opened) object.Destroy();
 
+  // The boat that backs up in this step sends it off in this step.
+  const float wanted = _boat->object.LocalPosition().x + _offSetX;
+  const float target = _pulledAway ? wanted : KeptToOpenWater(wanted);
   const Vec3 _offSetPos(target, _initY, _initZ);
   object.SetPosition(Lerp(object.Position(), _offSetPos, _smoothHeroMoves));
   StayLevel();
