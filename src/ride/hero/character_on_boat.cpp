@@ -35,6 +35,8 @@ void CharacterOnBoat::OnPhysicsStep() {
   const float target = _pulledAway ? wanted : KeptToOpenWater(wanted);
   const Vec3 _offSetPos(target, _initY, _initZ);
   object.SetPosition(Lerp(object.Position(), _offSetPos, _smoothHeroMoves));
+  // The boat carries it along, so its place is kept to the water as well as its aim.
+  KeepToOpenWater();
   StayLevel();
 }
 
@@ -47,6 +49,10 @@ void CharacterOnBoat::Greet() {
 float CharacterOnBoat::KeptToOpenWater(float x) const {
   const Vec2 room = _openWater + _halfLength * Vec2(1, -1);
   return room.x < room.y ? std::clamp(x, room.x, room.y) : x;
+}
+
+void CharacterOnBoat::KeepToOpenWater() {
+  if (!_pulledAway) SetPositionX(object, KeptToOpenWater(object.Position().x));
 }
 
 void CharacterOnBoat::StayLevel() {

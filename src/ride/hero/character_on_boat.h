@@ -26,8 +26,11 @@ class CharacterOnBoat : public Component {
 
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
-  // It hangs on the boat, which goes on pitching between the steps.
-  void OnLateFrame() override { StayLevel(); }
+  // It hangs on the boat, which goes on pitching and moving between the steps.
+  void OnLateFrame() override {
+    KeepToOpenWater();
+    StayLevel();
+  }
 
  private:
   void Greet();
@@ -37,6 +40,7 @@ class CharacterOnBoat : public Component {
     _pulledAway = true;
   }
   void StayLevel();
+  void KeepToOpenWater();
   float KeptToOpenWater(float x) const;
 
   Handle<BoatDrag> _boat;

@@ -112,23 +112,27 @@ struct Meeting {
   }
 };
 
-// It comes from out of sight astern, greets, and keeps ahead of a boat that waits, all in the open water that its
-// meeting place takes.
+// It comes from out of sight astern and keeps to the open water that its meeting place takes until it pulls away,
+// beside a boat that waits there or one that sails on.
 TEST(RoadLayout, TheOtherBoatLiesAcrossNoIslandUntilItPullsAway) {
-  Meeting meeting;
-  auto& [player, water, companion] = meeting;
-  bool cameIntoSight = false;
-  player.WaitUntil(
-      [&] {
-        if (companion->_offSetX == companion->_offSetToDestroyConst) return true;  // It pulls away.
-        if (companion->object.Position().x + companion->_halfLength < Camera::Main()->View().min.x) return false;
-        cameIntoSight = true;
-        EXPECT_GE(companion->object.Position().x - companion->_halfLength, water.x - 0.1f);
-        EXPECT_LE(companion->object.Position().x + companion->_halfLength, water.y + 0.1f);
-        return false;
-      },
-      15);
-  EXPECT_TRUE(cameIntoSight);
+  for (const float boatSpeed : {0.0f, 9.5f}) {
+    Meeting meeting;
+    auto& [player, water, companion] = meeting;
+    bool cameIntoSight = false;
+    player.WaitUntil(
+        [&] {
+          if (!companion || companion->_offSetX == companion->_offSetToDestroyConst) return true;  // It pulls away.
+          if (::testing::Test::HasFailure()) return true;
+          if (boatSpeed > 0) TheBoat()->rigid->velocity.x = boatSpeed;
+          if (companion->object.Position().x + companion->_halfLength < Camera::Main()->View().min.x) return false;
+          cameIntoSight = true;
+          EXPECT_GE(companion->object.Position().x - companion->_halfLength, water.x - 0.1f) << boatSpeed;
+          EXPECT_LE(companion->object.Position().x + companion->_halfLength, water.y + 0.1f) << boatSpeed;
+          return false;
+        },
+        15);
+    EXPECT_TRUE(cameIntoSight) << boatSpeed;
+  }
 }
 
 // It is left out of sight astern, in its open water, by a boat that rushes on before it comes near.
