@@ -49,7 +49,12 @@ Rect SpriteRenderer::Bounds() const {
   const std::uint32_t poseVersion = object.GetNode().PoseVersion();
   if (poseVersion != _measured.poseVersion || sprite != _measured.sprite || flipX != _measured.flipX ||
       flipY != _measured.flipY) {
-    _measured = {sprite, poseVersion, flipX, flipY, Renderer::Bounds()};
+    // The sprite is copied only when it changed, since a copy counts its users under a lock.
+    if (sprite != _measured.sprite) _measured.sprite = sprite;
+    _measured.poseVersion = poseVersion;
+    _measured.flipX = flipX;
+    _measured.flipY = flipY;
+    _measured.bounds = Renderer::Bounds();
   }
   return _measured.bounds;
 }
