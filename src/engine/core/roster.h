@@ -34,11 +34,15 @@ class Roster {
     if (_passes == 0) Tidy();
     const Pass pass(_passes);
     for (std::size_t i = 0; i < _entries.size(); ++i) {
+      // Members lie all over the heap, so the next few are fetched while this one is visited.
+      if (i + kLookAhead < _entries.size()) __builtin_prefetch(_entries[i + kLookAhead].member);
       if (T* member = _entries[i].member) visit(*member);
     }
   }
 
  private:
+  static constexpr std::size_t kLookAhead = 4;
+
   struct Entry {
     std::uint64_t serial;
     T* member;
