@@ -5,9 +5,8 @@
 namespace engine {
 
 // What an Object points at. Engine systems may read it where a frame's budget asks for that; only Object writes it.
+// The fields that every frame reads come first, so that a node's pose and flags share its first cache lines.
 struct Node : Lifetime {
-  std::string name;
-  std::string tag = "Untagged";
   int layer = 0;
   // Holds for a root; children belong to their root's scene.
   int scene = 0;
@@ -15,13 +14,26 @@ struct Node : Lifetime {
   bool activeInHierarchy = true;
   bool dying = false;
 
-  Node* parent = nullptr;
-  std::vector<Node*> children;
-  std::vector<Component*> components;
+ private:
+  bool _moved = true;
+  std::uint32_t _poseVersion = 0;
 
+ public:
+  Node* parent = nullptr;
+
+ private:
+  Mat4 _worldMatrix{1};
+  Quat _worldRotation{1, 0, 0, 0};
+
+ public:
   Vec3 localPosition{0};
   Vec3 localEuler{0};
   Vec3 localScale{1};
+
+  std::vector<Node*> children;
+  std::vector<Component*> components;
+  std::string name;
+  std::string tag = "Untagged";
 
   const Mat4& WorldMatrix() {
     if (_moved) UpdateWorldPose();
@@ -43,11 +55,6 @@ struct Node : Lifetime {
 
  private:
   void UpdateWorldPose();
-
-  Mat4 _worldMatrix{1};
-  Quat _worldRotation{1, 0, 0, 0};
-  std::uint32_t _poseVersion = 0;
-  bool _moved = true;
 };
 
 }  // namespace engine
