@@ -11,6 +11,7 @@ struct Clock {
   float unscaledDelta = kFrame;
   float scale = 1;
   std::int64_t frames = 0;
+  int stepsThisFrame = 0;
   bool inPhysicsStep = false;
 } state;
 
@@ -25,6 +26,7 @@ std::int64_t FrameCount() { return state.frames; }
 float Scale() { return state.scale; }
 void SetScale(float scale) { state.scale = scale; }
 float PhysicsBlend() { return static_cast<float>(state.physicsDebt / kPhysicsStep); }
+int PhysicsStepsThisFrame() { return state.stepsThisFrame; }
 
 void Reset() { state = {}; }
 
@@ -35,11 +37,15 @@ void BeginFrame(float seconds) {
   state.now += state.delta;
   state.physicsDebt += state.delta;
   ++state.frames;
+  state.stepsThisFrame = 0;
 }
 
 bool BeginPhysicsStep() {
   state.inPhysicsStep = state.physicsDebt >= kPhysicsStep;
-  if (state.inPhysicsStep) state.physicsDebt -= kPhysicsStep;
+  if (state.inPhysicsStep) {
+    state.physicsDebt -= kPhysicsStep;
+    ++state.stepsThisFrame;
+  }
   return state.inPhysicsStep;
 }
 

@@ -20,6 +20,8 @@ float Scale();
 void SetScale(float scale);
 // How far this frame lies between the last physics step and the next, 0 to 1.
 float PhysicsBlend();
+// So far in this frame. A frame without one has time to spare.
+int PhysicsStepsThisFrame();
 
 // For the frame loop.
 void Reset();

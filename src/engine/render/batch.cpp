@@ -52,6 +52,12 @@ std::array<float, 4> Cuts(float min, float max, float first, float last) {
 
 Batch::Batch(Atlas& atlas, DrawList& list) : _atlas(atlas), _list(list), _clips{Rect{{0, 0}, Vec2(list.size)}} {}
 
+Batch Batch::Foreseeing(Atlas& atlas, DrawList& scratch) {
+  Batch batch(atlas, scratch);
+  batch._foreseeing = true;
+  return batch;
+}
+
 void Batch::DrawSprite(const Sprite& sprite, Color color) {
   if (sprite) DrawSprite(sprite, sprite.Canvas(), color);
 }
@@ -185,6 +191,10 @@ void Batch::AddCover(Rect rect) {
 bool Batch::IsLarge(Rect pixels) const { return Area(pixels) > kOcclusionShare * Area(_clips.front()); }
 
 std::optional<Batch::Source> Batch::Begin(AtlasImage* image, Rect pixels, Rect uv) {
+  if (_foreseeing) {
+    if (image) _atlas.Foresee(*image);
+    return std::nullopt;
+  }
   const Rect clip = _clips.back();
   const float area = Area(Intersection(pixels, clip));
   if (!(area > 0)) return std::nullopt;

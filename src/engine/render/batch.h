@@ -26,6 +26,8 @@ class Batch {
   };
 
   Batch(Atlas& atlas, DrawList& list);
+  // One that adds no shapes but loads the pictures that they would show, for a later frame.
+  static Batch Foreseeing(Atlas& atlas, DrawList& scratch);
 
   // At its own size, its pivot on the origin.
   void DrawSprite(const Sprite& sprite, Color color);
@@ -88,6 +90,7 @@ class Batch {
   Atlas& _atlas;
   DrawList& _list;
   std::vector<Rect> _clips;
+  bool _foreseeing = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/time.h"
+#include "engine/core/work_time.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
@@ -12,6 +14,13 @@
 namespace engine {
 namespace {
 
+// How far beyond the view, in views, a renderer counts as coming.
+constexpr float kNearViews = 0.5f;
+// What a frame with time to spare gives to loading the pictures that are coming.
+constexpr Milliseconds kForesightBudget{0.3};
+// Renderers that wait longer than this have most likely come and gone.
+constexpr std::size_t kLongestWait = 512;
+
 struct Device {
   explicit Device(const SurfaceOptions& options) : offscreen(options.offscreen), surface(options) {}
 
@@ -20,6 +29,7 @@ struct Device {
   Gpu gpu;
   Atlas atlas{gpu};
   DrawList list;
+  DrawList scratch;  // For what the foreseeing batch would draw.
 };
 
 // One picture's worth of the world. Without a camera it holds only the overlays.
@@ -40,6 +50,7 @@ struct Shot {
 
 std::unique_ptr<Device> device;
 std::vector<Handle<Renderer>> visible;
+std::vector<Handle<Renderer>> coming;  // Oldest first.
 FrameStats stats;
 
 Device& CurrentDevice() {
@@ -65,26 +76,47 @@ void BuildList(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
   }
 }
 
-// Builds the draw list, hands it to `submit` and keeps the figures.
+// In a frame that has time to spare, the pictures of renderers that are about to come into view are loaded, so that
+// the frame that first shows them need not.
+void Foresee(const Shot& shot) {
+  if (Time::PhysicsStepsThisFrame() > 0) return;
+  device->scratch.size = shot.size;
+  Batch batch = Batch::Foreseeing(device->atlas, device->scratch);
+  batch.projection = Affine::Between(shot.view, {{0, 0}, Vec2(shot.size)});
+  const Milliseconds start = WorkTime();
+  auto next = coming.begin();
+  for (; next != coming.end() && WorkTime() - start < kForesightBudget; ++next) {
+    Renderer* renderer = next->Get();
+    if (!renderer || renderer->overlay || renderer->IsVisible() || !renderer->ActiveAndEnabled()) continue;
+    device->scratch.Clear();
+    batch.transform = Affine::From(renderer->object.WorldMatrix());
+    Guarded([&] { renderer->Draw(batch); });
+  }
+  coming.erase(coming.begin(), next);
+}
+
+// Builds the draw list, hands it to `submit` and keeps the figures. A frame of the game's loop also looks ahead.
 template <class Submit>
-void Render(const Shot& shot, std::span<const Handle<Renderer>> renderers, Submit submit) {
+void Render(const Shot& shot, std::span<const Handle<Renderer>> renderers, bool inLoop, Submit submit) {
   Gpu& gpu = CurrentDevice().gpu;
   const Milliseconds start = WorkTime();
   const Milliseconds driverAtStart = gpu.DriverTime();
   BuildList(shot, renderers);
   if (device->atlas.Repack()) BuildList(shot, renderers);
+  if (inLoop) Foresee(shot);
   TrimHidden(device->list);
   const Milliseconds building = WorkTime() - start - (gpu.DriverTime() - driverAtStart);
   submit(gpu, device->list);
   stats = {.drawCalls = static_cast<int>(device->list.runs.size()),
            .triangles = static_cast<int>(device->list.indices.size() / 3),
            .atlasPages = device->atlas.PageCount(),
+           .uploads = device->atlas.UploadCount(),
            .buildMs = building.count()};
 }
 
 Bitmap RenderToBitmap(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
   Bitmap picture;
-  Render(shot, renderers, [&](Gpu& gpu, const DrawList& list) { picture = gpu.DrawToBitmap(list); });
+  Render(shot, renderers, false, [&](Gpu& gpu, const DrawList& list) { picture = gpu.DrawToBitmap(list); });
   return picture;
 }
 
@@ -99,24 +131,28 @@ Surface& Graphics::OpenWindow(const SurfaceOptions& options) {
 void Graphics::Shutdown() {
   device.reset();
   visible.clear();
+  coming.clear();
   stats = {};
   Night::amount = 0;
 }
 
 void Graphics::UpdateVisibility() {
   const Shot shot = Shot::OfScreen();
-  visible = Renderer::UpdateVisibility(shot.view, shot.layers);
+  const Vec2 margin = shot.view.Size() * kNearViews;
+  visible =
+      Renderer::UpdateVisibility(shot.view, {shot.view.min - margin, shot.view.max + margin}, shot.layers, coming);
+  if (coming.size() > kLongestWait) coming.erase(coming.begin(), coming.end() - kLongestWait);
 }
 
 void Graphics::DrawFrame() {
-  Render(Shot::OfScreen(), visible, [](Gpu& gpu, const DrawList& list) {
+  Render(Shot::OfScreen(), visible, true, [](Gpu& gpu, const DrawList& list) {
     gpu.DrawToWindow(list);
     device->offscreen ? gpu.Finish() : device->surface.Present();
   });
 }
 
 void Graphics::RehearseFrame() {
-  Render(Shot::OfScreen(), visible, [](Gpu&, const DrawList&) {});
+  Render(Shot::OfScreen(), visible, true, [](Gpu&, const DrawList&) {});
 }
 
 void Graphics::AwaitPainting() {

@@ -13,6 +13,7 @@ struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
   int atlasPages = 0;
+  int uploads = 0;     // Pictures whose pixels were sent to the driver.
   double buildMs = 0;  // Sorting, unpacking pictures and building batches; none of the driver's work.
 };
 

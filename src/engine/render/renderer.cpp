@@ -14,6 +14,7 @@ void Renderer::OnEnable() { renderers.Add(this); }
 
 void Renderer::OnDisable() {
   renderers.Remove(this);
+  _near = false;
   if (Enabled()) _visible = false;
   SetVisible(false);
 }
@@ -28,11 +29,21 @@ std::vector<Handle<Renderer>> Renderer::FindInView(Rect view, std::uint32_t laye
   return found;
 }
 
-std::vector<Handle<Renderer>> Renderer::UpdateVisibility(Rect view, std::uint32_t layers) {
+std::vector<Handle<Renderer>> Renderer::UpdateVisibility(Rect view, Rect near, std::uint32_t layers,
+                                                         std::vector<Handle<Renderer>>& coming) {
   std::vector<Handle<Renderer>> found;
   renderers.ForEach([&](Renderer& renderer) {
-    const bool visible = renderer.IsInView(view, layers);
+    if (renderer.overlay) {
+      found.emplace_back(&renderer);
+      return renderer.SetVisible(true);
+    }
+    const Rect bounds = renderer.Bounds();
+    const bool shown = layers >> renderer.object.GetNode().layer & 1;
+    const bool visible = shown && bounds.Overlaps(view);
+    const bool isNear = shown && !visible && bounds.Overlaps(near);
     if (visible) found.emplace_back(&renderer);
+    if (isNear && !renderer._near) coming.emplace_back(&renderer);
+    renderer._near = isNear;
     renderer.SetVisible(visible);
   });
   return found;

@@ -46,12 +46,14 @@ class Renderer : public Component {
   friend class Graphics;
 
   static std::vector<Handle<Renderer>> FindInView(Rect view, std::uint32_t layers);
-  // The same, and each renderer learns the result.
-  static std::vector<Handle<Renderer>> UpdateVisibility(Rect view, std::uint32_t layers);
+  // The same, and each renderer learns the result. Those that came near it, within `near`, are added to `coming`.
+  static std::vector<Handle<Renderer>> UpdateVisibility(Rect view, Rect near, std::uint32_t layers,
+                                                        std::vector<Handle<Renderer>>& coming);
   bool IsInView(Rect view, std::uint32_t layers) const;
   void SetVisible(bool visible);
 
   bool _visible = false;
+  bool _near = false;
 };
 
 // The renderers on its object and below it are sorted among themselves and drawn as one, at the group's own order

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/render/batch.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -226,6 +227,45 @@ TEST_F(Drawing, AColourOverTheWholePictureLooksAsItShouldButCostsNoPixels) {
     EXPECT_LE(LargestDifference(Graphics::Screenshot(), painted), 4) << alpha;
     EXPECT_FLOAT_EQ(Graphics::Overdraw(), alpha < 1 ? bareOverdraw : 0);
   }
+}
+
+// Draws frames of the loop until one had no physics step, which leaves time to look ahead.
+void DrawUntilAQuietFrame(Stage& stage) {
+  do {
+    stage.Frames(1);
+    Graphics::DrawFrame();
+  } while (Time::PhysicsStepsThisFrame() > 0);
+}
+
+TEST_F(Drawing, APictureAboutToComeIntoViewIsLoadedInAFrameWithTimeToSpare) {
+  const Object near = AddPoster(kGreen, 64, 64, {6, 0});  // Half a view beyond the right edge.
+  const Object far = AddPoster(kBlue, 64, 64, {20, 0});
+  DrawUntilAQuietFrame(stage);
+  for (const auto& [poster, uploads] : {std::pair{near, 0}, {far, 1}}) {
+    camera->object.SetPosition(poster.Position2D());
+    stage.Frames(1);
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::Stats().uploads, uploads) << poster.Position().x;
+    EXPECT_THAT(ColorAt(poster.Position2D()), LooksLike(poster == near ? kGreen : kBlue));
+  }
+}
+
+TEST_F(Drawing, LookingAheadTakesNoRoomThatRecentFramesNeed) {
+  constexpr int kSide = 1500;  // One to a page.
+  const Object left = AddPoster(kRed, kSide, kSide, {-10, 0});
+  const Object right = AddPoster(kGreen, kSide, kSide, {10, 0});
+  for (const Object& poster : {left, right, left, right}) {  // The second page takes the first one's pixels.
+    camera->object.SetPosition(poster.Position2D());
+    stage.Frames(1);
+    Graphics::DrawFrame();
+  }
+  AddPoster(kBlue, kSide, kSide, {16, 0});  // Coming into view on the right.
+  DrawUntilAQuietFrame(stage);
+
+  camera->object.SetPosition(left.Position2D());
+  stage.Frames(1);
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Stats().uploads, 0);
 }
 
 TEST_F(Drawing, TheAtlasGrowsOnlyWhenOneFrameNeedsIt) {

@@ -17,6 +17,8 @@ constexpr int kUsualPages = 2;
 constexpr int kLeastEviction = kPageArea / 8;
 // Pages that one frame fills further than this would have to be packed afresh again and again.
 constexpr float kFullest = 0.97f;
+// What has not been shown for this long may make room for what is foreseen.
+constexpr uint64_t kStaleFrames = 60;
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
 
@@ -41,7 +43,7 @@ const AtlasSlot& Atlas::Show(AtlasImage& image) {
 
 bool Atlas::Repack() {
   if (!std::exchange(_crowded, false)) return false;
-  EvictOldest(INT_MAX);
+  EvictOldest(INT_MAX, _frame);
   std::ranges::stable_sort(_images, std::greater(), [](AtlasImage* image) { return Area(image->_size); });
   float area = 0;
   for (const AtlasImage* image : _images) area += static_cast<float>(Area(image->_size));
@@ -69,9 +71,26 @@ void Atlas::Add(AtlasImage& image) {
     if (PageCount() < kUsualPages) {
       AddPage();
     } else {
-      _crowded = !EvictOldest(std::max(Area(image._size), kLeastEviction));
+      _crowded = !EvictOldest(std::max(Area(image._size), kLeastEviction), _frame);
     }
   }
+  Enter(image);
+}
+
+bool Atlas::Foresee(AtlasImage& image) {
+  if (image._atlas) return false;
+  if (!TryToPlace(image)) {
+    const uint64_t staleBefore = _frame > kStaleFrames ? _frame - kStaleFrames : 0;
+    if (!EvictOldest(std::max(Area(image._size), kLeastEviction), staleBefore)) return false;
+    if (!TryToPlace(image)) return false;
+  }
+  image._lastShown = _frame;
+  Enter(image);
+  Upload(image);
+  return true;
+}
+
+void Atlas::Enter(AtlasImage& image) {
   image._atlas = this;
   image._changed = true;
   _images.push_back(&image);
@@ -98,10 +117,10 @@ bool Atlas::TryToPlace(AtlasImage& image) {
   return false;
 }
 
-bool Atlas::EvictOldest(int area) {
+bool Atlas::EvictOldest(int area, uint64_t shownBefore) {
   std::ranges::stable_sort(_images, std::greater(), &AtlasImage::_lastShown);
   int freed = 0;
-  while (freed < area && !_images.empty() && _images.back()->_lastShown != _frame) {
+  while (freed < area && !_images.empty() && _images.back()->_lastShown < shownBefore) {
     freed += Area(_images.back()->_size);
     Remove(*_images.back());
   }
@@ -110,6 +129,7 @@ bool Atlas::EvictOldest(int area) {
 
 void Atlas::Upload(AtlasImage& image) {
   image._changed = false;
+  ++_uploads;
   image.FetchMipChain(_mipChain);
   _gpu.Upload(image._slot, _mipChain);
 }

@@ -44,20 +44,30 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
   ~Atlas();
 
-  void BeginFrame() { ++_frame; }
+  void BeginFrame() {
+    ++_frame;
+    _uploads = 0;
+  }
   // The image's place, padding included. It stays there until the next frame begins or Repack moves it.
   const AtlasSlot& Show(AtlasImage& image);
   // When an image of this frame found no gap, packs the frame's images afresh and gives true: the places handed out
   // so far are then void, and the frame must be built again.
   bool Repack();
+  // Loads an image that a later frame is expected to show, into room that nothing shown lately needs. False when
+  // there is no such room or it is in already. It neither grows the atlas nor packs it afresh.
+  bool Foresee(AtlasImage& image);
   void Remove(AtlasImage& image);
   int PageCount() const { return static_cast<int>(_pages.size()); }
+  // Images whose pixels were sent in this frame.
+  int UploadCount() const { return _uploads; }
 
  private:
   void Add(AtlasImage& image);
   void AddPage();
   bool TryToPlace(AtlasImage& image);
-  bool EvictOldest(int area);
+  // Of the images last shown before the given frame.
+  bool EvictOldest(int area, uint64_t shownBefore);
+  void Enter(AtlasImage& image);
   void Upload(AtlasImage& image);
 
   Gpu& _gpu;
@@ -65,6 +75,7 @@ class Atlas {
   std::vector<AtlasImage*> _images;
   std::vector<uint32_t> _mipChain;
   uint64_t _frame = 0;
+  int _uploads = 0;
   bool _crowded = false;
 };
 
