@@ -20,7 +20,7 @@ float Scale();
 void SetScale(float scale);
 // How far this frame lies between the last physics step and the next, 0 to 1.
 float PhysicsBlend();
-// So far in this frame. A frame without one has time to spare.
+// So far in this frame. Some frames have none while the game runs faster than its physics.
 int PhysicsStepsThisFrame();
 
 // For the frame loop.

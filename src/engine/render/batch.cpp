@@ -52,9 +52,10 @@ std::array<float, 4> Cuts(float min, float max, float first, float last) {
 
 Batch::Batch(Atlas& atlas, DrawList& list) : _atlas(atlas), _list(list), _clips{Rect{{0, 0}, Vec2(list.size)}} {}
 
-Batch Batch::Foreseeing(Atlas& atlas, DrawList& scratch) {
+Batch Batch::Foreseeing(Atlas& atlas, DrawList& scratch, Milliseconds deadline) {
   Batch batch(atlas, scratch);
   batch._foreseeing = true;
+  batch._deadline = deadline;
   return batch;
 }
 
@@ -192,7 +193,10 @@ bool Batch::IsLarge(Rect pixels) const { return Area(pixels) > kOcclusionShare *
 
 std::optional<Batch::Source> Batch::Begin(AtlasImage* image, Rect pixels, Rect uv) {
   if (_foreseeing) {
-    if (image) _atlas.Foresee(*image);
+    if (image && !_ranOutOfTime) {
+      _ranOutOfTime = WorkTime() >= _deadline;
+      if (!_ranOutOfTime) _atlas.Foresee(*image);
+    }
     return std::nullopt;
   }
   const Rect clip = _clips.back();

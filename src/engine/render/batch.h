@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/work_time.h"
 #include "engine/render/affine.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
@@ -26,8 +27,11 @@ class Batch {
   };
 
   Batch(Atlas& atlas, DrawList& list);
-  // One that adds no shapes but loads the pictures that they would show, for a later frame.
-  static Batch Foreseeing(Atlas& atlas, DrawList& scratch);
+  // One that adds no shapes but loads the pictures that they would show, for a later frame, until the calling
+  // thread's work time reaches `deadline`.
+  static Batch Foreseeing(Atlas& atlas, DrawList& scratch, Milliseconds deadline);
+  // Whether a foreseeing batch left pictures out for want of time.
+  bool RanOutOfTime() const { return _ranOutOfTime; }
 
   // At its own size, its pivot on the origin.
   void DrawSprite(const Sprite& sprite, Color color);
@@ -91,6 +95,8 @@ class Batch {
   DrawList& _list;
   std::vector<Rect> _clips;
   bool _foreseeing = false;
+  bool _ranOutOfTime = false;
+  Milliseconds _deadline{0};
 };
 
 }  // namespace engine

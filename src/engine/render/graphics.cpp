@@ -16,7 +16,8 @@ namespace {
 
 // How far beyond the view, in views, a renderer counts as coming.
 constexpr float kNearViews = 0.5f;
-// What a frame with time to spare gives to loading the pictures that are coming.
+// What a frame with time to spare may give to loading the pictures that are coming. A picture that is begun is
+// finished.
 constexpr Milliseconds kForesightBudget{0.3};
 // Renderers that wait longer than this have most likely come and gone.
 constexpr std::size_t kLongestWait = 512;
@@ -76,21 +77,22 @@ void BuildList(const Shot& shot, std::span<const Handle<Renderer>> renderers) {
   }
 }
 
-// In a frame that has time to spare, the pictures of renderers that are about to come into view are loaded, so that
-// the frame that first shows them need not.
+// The pictures of renderers that are about to come into view are loaded in a frame that skipped the physics step and
+// loaded none of its own, so that the frame that first shows them need not. Such frames come only while the game runs
+// faster than its physics.
 void Foresee(const Shot& shot) {
-  if (Time::PhysicsStepsThisFrame() > 0) return;
+  if (Time::PhysicsStepsThisFrame() > 0 || device->atlas.UploadCount() > 0) return;
   device->scratch.size = shot.size;
-  Batch batch = Batch::Foreseeing(device->atlas, device->scratch);
+  Batch batch = Batch::Foreseeing(device->atlas, device->scratch, WorkTime() + kForesightBudget);
   batch.projection = Affine::Between(shot.view, {{0, 0}, Vec2(shot.size)});
-  const Milliseconds start = WorkTime();
   auto next = coming.begin();
-  for (; next != coming.end() && WorkTime() - start < kForesightBudget; ++next) {
+  for (; next != coming.end(); ++next) {
     Renderer* renderer = next->Get();
     if (!renderer || renderer->overlay || renderer->IsVisible() || !renderer->ActiveAndEnabled()) continue;
     device->scratch.Clear();
     batch.transform = Affine::From(renderer->object.WorldMatrix());
     Guarded([&] { renderer->Draw(batch); });
+    if (batch.RanOutOfTime()) break;  // It is looked at again in the next such frame.
   }
   coming.erase(coming.begin(), next);
 }

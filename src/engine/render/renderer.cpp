@@ -42,7 +42,7 @@ std::vector<Handle<Renderer>> Renderer::UpdateVisibility(Rect view, Rect near, s
     const bool visible = shown && bounds.Overlaps(view);
     const bool isNear = shown && !visible && bounds.Overlaps(near);
     if (visible) found.emplace_back(&renderer);
-    if (isNear && !renderer._near) coming.emplace_back(&renderer);
+    if (isNear && !renderer._near && !renderer._visible) coming.emplace_back(&renderer);
     renderer._near = isNear;
     renderer.SetVisible(visible);
   });

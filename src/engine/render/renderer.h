@@ -22,8 +22,9 @@ class Renderer : public Component {
   bool IsVisible() const { return _visible; }
 
   virtual Rect LocalBounds() const = 0;
-  // Called only for frames that are really drawn, so it must change nothing that the game can see. The batch is set
-  // to the object's own space and to this renderer's colours.
+  // Called only for frames that are really drawn, and for renderers about to come into view, so it must change
+  // nothing that the game can see. The batch is set to the object's own space and, when it draws, to this
+  // renderer's colours.
   virtual void Draw(Batch& batch) = 0;
 
   // An override must call these.

@@ -229,8 +229,10 @@ TEST_F(Drawing, AColourOverTheWholePictureLooksAsItShouldButCostsNoPixels) {
   }
 }
 
-// Draws frames of the loop until one had no physics step, which leaves time to look ahead.
+// Draws a frame, which loads what it shows, then more until one has no physics step and so time to look ahead.
 void DrawUntilAQuietFrame(Stage& stage) {
+  stage.Frames(1);
+  Graphics::DrawFrame();
   do {
     stage.Frames(1);
     Graphics::DrawFrame();
@@ -238,7 +240,8 @@ void DrawUntilAQuietFrame(Stage& stage) {
 }
 
 TEST_F(Drawing, APictureAboutToComeIntoViewIsLoadedInAFrameWithTimeToSpare) {
-  const Object near = AddPoster(kGreen, 64, 64, {6, 0});  // Half a view beyond the right edge.
+  for (const float x : {-1.f, 1.f}) AddPoster(kRed, 1500, 1500, {x, 0});  // The atlas is at its usual size.
+  const Object near = AddPoster(kGreen, 64, 64, {6, 0});                  // Within half a view of the right edge.
   const Object far = AddPoster(kBlue, 64, 64, {20, 0});
   DrawUntilAQuietFrame(stage);
   for (const auto& [poster, uploads] : {std::pair{near, 0}, {far, 1}}) {
@@ -266,6 +269,16 @@ TEST_F(Drawing, LookingAheadTakesNoRoomThatRecentFramesNeed) {
   stage.Frames(1);
   Graphics::DrawFrame();
   EXPECT_EQ(Graphics::Stats().uploads, 0);
+}
+
+TEST_F(Drawing, LookingAheadGivesTheAtlasNoReasonToGrow) {
+  AddPoster(kRed, 2000, 1000, {});
+  AddPoster(kGreen, 2000, 1000, {6, 0});  // Coming; with it the first page would be full.
+  const Object far = AddPoster(kBlue, 2000, 1000, {-30, 0});
+  DrawUntilAQuietFrame(stage);
+  camera->object.SetPosition(far.Position2D());
+  EXPECT_THAT(ColorAt(far.Position2D()), LooksLike(kBlue));
+  EXPECT_EQ(Graphics::Stats().atlasPages, 1);
 }
 
 TEST_F(Drawing, TheAtlasGrowsOnlyWhenOneFrameNeedsIt) {

@@ -78,7 +78,7 @@ void Atlas::Add(AtlasImage& image) {
 }
 
 bool Atlas::Foresee(AtlasImage& image) {
-  if (image._atlas) return false;
+  if (image._atlas || PageCount() < kUsualPages) return false;
   if (!TryToPlace(image)) {
     const uint64_t staleBefore = _frame > kStaleFrames ? _frame - kStaleFrames : 0;
     if (!EvictOldest(std::max(Area(image._size), kLeastEviction), staleBefore)) return false;

@@ -9,8 +9,8 @@ namespace engine {
 
 class Atlas;
 
-// Pixels that can be drawn. They enter the atlas in the frame that first shows them and may leave it after any frame
-// that does not.
+// Pixels that can be drawn. They enter the atlas in the frame that first shows them, or earlier when they are
+// foreseen, and may leave it after any frame that does not show them.
 class AtlasImage {
  public:
   explicit AtlasImage(glm::ivec2 size) : _size(size) {}
@@ -54,7 +54,8 @@ class Atlas {
   // so far are then void, and the frame must be built again.
   bool Repack();
   // Loads an image that a later frame is expected to show, into room that nothing shown lately needs. False when
-  // there is no such room or it is in already. It neither grows the atlas nor packs it afresh.
+  // there is no such room or it is in already. It neither grows the atlas nor packs it afresh, and takes no room
+  // while the atlas is smaller than usual, since the next picture shown would then add a page.
   bool Foresee(AtlasImage& image);
   void Remove(AtlasImage& image);
   int PageCount() const { return static_cast<int>(_pages.size()); }
