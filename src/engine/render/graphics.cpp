@@ -88,7 +88,7 @@ void Foresee(const Shot& shot) {
   auto next = coming.begin();
   for (; next != coming.end(); ++next) {
     Renderer* renderer = next->Get();
-    if (!renderer || renderer->overlay || renderer->IsVisible() || !renderer->ActiveAndEnabled()) continue;
+    if (!renderer || renderer->IsVisible() || !renderer->ActiveAndEnabled()) continue;  // Overlays never come.
     device->scratch.Clear();
     batch.transform = Affine::From(renderer->object.WorldMatrix());
     Guarded([&] { renderer->Draw(batch); });
