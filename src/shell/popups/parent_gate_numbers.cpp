@@ -51,11 +51,11 @@ void ParentGateNumbers::GenerateValues() {
 }
 
 void ParentGateNumbers::SetValues() {
-  auto wrongColor = Shuffle(_answerColors).begin();
+  Shuffle(_answerColors);
   _questionText->text = fmt::format("{}+{}=", _number1, _number2);
   for (int i = 0; i < _answersCount; ++i) {
     _answersText.at(i)->text = std::to_string(_answers[i]);
-    _answersImage.at(i)->color = _answers[i] == RightAnswer() ? _rightAnswerColor : *wrongColor++;
+    _answersImage.at(i)->color = _answerColors[i];
   }
 }
 

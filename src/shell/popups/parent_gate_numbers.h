@@ -12,7 +12,6 @@ namespace boats {
 class ParentGateNumbers : public BasePopup {
  public:
   static constexpr int _answersCount = 3;
-  static constexpr Color _rightAnswerColor = Color::Hex(0x33BB13);
 
   int _number1 = 10;
   int _maxValue = 19;  // The largest sum.
@@ -48,7 +47,9 @@ class ParentGateNumbers : public BasePopup {
   static void SendEvent(const std::string& variant);
 
   std::vector<Handle<Image>> _answersImage;
-  std::array<Color, _answersCount - 1> _answerColors{Color::Hex(0xFBB517), Color::Hex(0xFF7E00)};
+  // Dealt out afresh for each question: were the right answer always the green tile, a child who cannot read would
+  // pass by its colour.
+  std::array<Color, _answersCount> _answerColors{Color::Hex(0x33BB13), Color::Hex(0xFBB517), Color::Hex(0xFF7E00)};
   std::array<int, _answersCount> _answers{};
   int _number2 = 0;
   bool isUpdateOnFailMode = false;

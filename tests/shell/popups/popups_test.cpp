@@ -146,17 +146,32 @@ TEST_F(Popups, TheGateOffersThreeAnswersAndOneIsRightEvenFromTooNarrowARange) {
     for (int round = 0; round < 200; ++round) {
       gate->RefreshParentGate();
       std::set<int> answers;
-      for (const auto& text : gate->_answersText) {
-        answers.insert(std::stoi(text->text));
-        const bool isGreen = text->object.GetInParent<Image>()->color == ParentGateNumbers::_rightAnswerColor;
-        ASSERT_EQ(isGreen, std::stoi(text->text) == Sum());
-      }
+      for (const auto& text : gate->_answersText) answers.insert(std::stoi(text->text));
       ASSERT_EQ(answers.size(), 3u);
       ASSERT_TRUE(answers.contains(Sum()));
       sums.insert(Sum());
     }
     EXPECT_THAT(sums, testing::ElementsAre(11, 12, 13, 14, 15, 16, 17, 18, 19));
   }
+}
+
+TEST_F(Popups, TheGateDealsOutItsThreeColoursWithoutRegardToTheAnswer) {
+  const std::array colours{Color::Hex(0x33BB13), Color::Hex(0xFBB517), Color::Hex(0xFF7E00)};
+  constexpr int kQuestions = 3000;
+  std::array<int, colours.size()> onTheRightAnswer{};
+  gate->Show();
+  for (int question = 0; question < kQuestions; ++question) {
+    gate->RefreshParentGate();
+    std::vector<Color> dealt;
+    for (const auto& text : gate->_answersText) dealt.push_back(text->object.GetInParent<Image>()->color);
+    ASSERT_THAT(dealt, testing::UnorderedElementsAreArray(colours));
+    const auto right =
+        std::ranges::find_if(gate->_answersText, [&](auto text) { return std::stoi(text->text) == Sum(); });
+    const Color onRight = dealt[right - gate->_answersText.begin()];
+    ++onTheRightAnswer[std::ranges::find(colours, onRight) - colours.begin()];
+  }
+  // A fair deal gives each colour a third of the right answers; the bounds are seven standard deviations wide.
+  for (const int count : onTheRightAnswer) EXPECT_NEAR(count, kQuestions / 3, 180);
 }
 
 }  // namespace
