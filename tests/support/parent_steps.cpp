@@ -20,7 +20,10 @@ Maker::Maker() {
                          .supportMail = "help@maker.example"};
   server.Answer("/internet", {204});
   Device::forcedReachability = NetworkReachability::ViaLocalNetwork;
-  Platform::urlOpener = [this](const std::string& url) { opened.push_back(url); };
+  Platform::urlOpener = [this](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  };
 }
 
 Maker::~Maker() {

@@ -43,7 +43,7 @@ class GameRun {
  public:
   GameRun(const AppConfig& config, Diary& diary)
       : _player(config), _toddler(_player, config.seed), _random(~config.seed), _diary(diary) {
-    Platform::urlOpener = [](const std::string&) {};
+    Platform::urlOpener = [](const std::string&) { return true; };
     _player.afterFrame = [this] { Watch(); };
   }
 

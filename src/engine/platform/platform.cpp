@@ -50,14 +50,17 @@ void Platform::SetSleepTimeout(int timeout) {
   }
 }
 
-void Platform::OpenUrl(const std::string& url) {
+bool Platform::OpenUrl(const std::string& url) {
   if (!IsOpenable(url)) {
     Log::Warning("Refused to open {}", url);
-  } else if (urlOpener) {
-    urlOpener(url);
-  } else if (SDL_OpenURL(url.c_str()) != 0) {
-    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    return false;
   }
+  if (urlOpener) return urlOpener(url);
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

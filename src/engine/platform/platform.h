@@ -28,10 +28,10 @@ struct Platform {
   static void SetSleepTimeout(int timeout);
 
   // Hands a web, mail or store address to the system. Any other kind is refused with a warning, because addresses
-  // also come from servers.
-  static void OpenUrl(const std::string& url);
-  // When set, receives the addresses in place of the system.
-  static inline std::function<void(const std::string&)> urlOpener;
+  // also come from servers. False when the address was not handed on.
+  static bool OpenUrl(const std::string& url);
+  // When set, receives the addresses in place of the system, and tells whether it took them.
+  static inline std::function<bool(const std::string&)> urlOpener;
 };
 
 // Switches for reports about the engine's own use. This engine gathers none; a port that does must obey them.

@@ -30,7 +30,10 @@ int OpenSockets() {
 
 TEST(DefaultBuild, HasNoOutwardLinkAndOpensNoConnection) {
   Device::forcedReachability = NetworkReachability::ViaLocalNetwork;
-  Platform::urlOpener = [](const std::string& url) { ADD_FAILURE() << url; };
+  Platform::urlOpener = [](const std::string& url) {
+    ADD_FAILURE() << url;
+    return false;
+  };
   const int socketsBefore = OpenSockets();
   Player player;
   player.afterFrame = [&] { ASSERT_EQ(OpenSockets(), socketsBefore); };
