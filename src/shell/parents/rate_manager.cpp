@@ -71,8 +71,7 @@ void RateManager::ShowRatePopup(bool rateThroughParentGate, RateType type) {
 }
 
 void RateManager::GoToStore() {
-  UserPreferences::Instance()->SetIsRated(true);
-  Platform::OpenUrl(Settings::Current().storeUrl);
+  if (Platform::OpenUrl(Settings::Current().storeUrl)) UserPreferences::Instance()->SetIsRated(true);
 }
 
 void RateManager::DiscardRateInSession() {

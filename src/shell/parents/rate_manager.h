@@ -20,6 +20,7 @@ class RateManager : public Component {
   static void OnStarRateButtonPress(bool rateThroughParentGate);
   static void ShowRatePopupOnBoatsReLoaded();
   static void ShowRatePopup(bool rateThroughParentGate, RateType type);
+  // The game counts as rated only once the system took the store page.
   static void GoToStore();
   // There is no native rating dialog here, so it is the store page.
   static void ShowNativeRatePopup() { GoToStore(); }

@@ -10,6 +10,7 @@
 #include "shell/parents/banner_loader.h"
 #include "shell/parents/internet_checker.h"
 #include "shell/parents/mail.h"
+#include "shell/parents/rate_manager.h"
 #include "support/analytics_queue.h"
 #include "support/outdoor_steps.h"
 #include "support/parent_steps.h"
@@ -87,6 +88,22 @@ TEST(Probe, OnlyA204InTimeCountsAsConnected) {
     EXPECT_EQ(calls, status == CONNECTED ? "yy" : "nn");
     EXPECT_EQ(InternetChecker::Status, status);
   }
+}
+
+TEST(Store, OnlyAnAddressThatWasHandedOnMarksTheGameAsRated) {
+  Stage stage;
+  const auto preferences = UserPreferences::Instance();
+  for (const auto& [address, openerTakesIt, rated] : {std::tuple{"https://store.example/boats", true, true},
+                                                      {"https://store.example/boats", false, false},
+                                                      {"ftp://store.example/boats", true, false}}) {
+    Settings::Current().storeUrl = address;
+    Platform::urlOpener = [&](const std::string&) { return openerTakesIt; };
+    preferences->SetIsRated(false);
+    RateManager::GoToStore();
+    EXPECT_EQ(preferences->IsRated(), rated) << address << (openerTakesIt ? " taken" : " refused");
+  }
+  Platform::urlOpener = nullptr;
+  Settings::Current() = {};
 }
 
 TEST(ContactMail, EscapesAllButTheUnreservedCharacters) {
