@@ -39,6 +39,7 @@ void BannerLoader::Refresh() {
 Routine BannerLoader::LoadJson() {
   HttpRequest request(remoteJsonPath);
   request.maxReplyBytes = kLargestList;
+  request.timeout = requestTimeOut;
   request.Send();
   while (!request.IsDone()) co_await NextFrame();
 
@@ -66,6 +67,7 @@ Routine BannerLoader::DownloadAndSave(int bannerIndex, Action onComplete) {
   if (!IsWebAddress(banners[bannerIndex].urlToImage)) co_return;
   HttpRequest request(banners[bannerIndex].urlToImage);
   request.maxReplyBytes = kLargestPicture;
+  request.timeout = requestTimeOut;
   request.Send();
   while (!request.IsDone()) co_await NextFrame();
 

@@ -27,6 +27,8 @@ class BannerLoader : public Component {
   Handle<LoadImageFromCache> banner;
   std::string currentLanguage = "en";
   std::string remoteJsonPath;
+  // In real seconds, for the list and for each picture: a server that never answers must not hold them for the run.
+  float requestTimeOut = 30;
 
   void Refresh();
 

@@ -1,3 +1,5 @@
+#include "content/parents/parents.h"
+
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
@@ -270,6 +272,54 @@ TEST_F(Parents, BadPicturesAndForeignAddressesNeverBecomeBanners) {
   }
   player->JumpTo(ConstantsBoat::mainMenuScene);
   EXPECT_FALSE(Shows("Banner"));
+}
+
+// The scene's banner, on a server that takes requests and answers none until it is released.
+class BannerRequests : public testing::Test {
+ protected:
+  static constexpr float kTimeOut = 0.5f;
+
+  void Start() {
+    {
+      const BuildScope scope;
+      AddBanner(AddSceneUi());
+    }
+    FindObject("Banners").Get<BannerLoader>()->requestTimeOut = kTimeOut;
+  }
+  // Releases the answers once the time-out of the first request to `server` has long passed.
+  void OutwaitTheTimeOut(TestServer& server) {
+    AwaitNetwork(stage, "the request", [&] { return !server.Requests().empty(); });
+    WaitInRealTime(kTimeOut + 1);
+    server.Release();
+    WaitInRealTime(1);
+  }
+  void WaitInRealTime(float seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    AwaitNetwork(stage, "the time", [&] { return std::chrono::steady_clock::now() > until; });
+  }
+
+  Maker maker;
+  Stage stage;
+};
+
+TEST_F(BannerRequests, GiveUpOnAListThatNeverComes) {
+  maker.server.Answer("/ships.png", {.body = PngOf("popups/goodbye")});
+  maker.OfferBanners({{"/ships.png", "https://maker.example/ships"}});
+  maker.server.Hold();
+  Start();
+  OutwaitTheTimeOut(maker.server);
+  EXPECT_EQ(BannerLoader::banners.size(), 0u) << "the list came after its time-out";
+}
+
+TEST_F(BannerRequests, GiveUpOnAPictureThatNeverComes) {
+  TestServer pictures;
+  pictures.Answer("/ships.png", {.body = PngOf("popups/goodbye")});
+  pictures.Hold();
+  maker.OfferBanners({{pictures.Url("/ships.png"), "https://maker.example/ships"}});
+  Start();
+  OutwaitTheTimeOut(pictures);
+  ASSERT_EQ(BannerLoader::banners.size(), 1u);
+  EXPECT_FALSE(BannerLoader::banners[0].isDownloaded || exists(BannerLoader::banners[0].localImagePath));
 }
 
 TEST(BannerList, AMalformedOrOversizedListIsNoList) {
