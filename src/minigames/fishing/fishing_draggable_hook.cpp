@@ -10,7 +10,7 @@ namespace boats {
 namespace {
 
 constexpr int kTouchPriority = 13;
-constexpr float kDragSharePerFrame = 0.125f;
+constexpr float kDragSharePerMove = 0.125f;
 constexpr float kStraightDown = -90;
 
 }  // namespace
@@ -27,11 +27,6 @@ void FishingDraggableHook::OnCreate() {
 void FishingDraggableHook::OnEnable() { TouchTargetDispatcher::Register(this, kTouchPriority); }
 void FishingDraggableHook::OnDisable() { TouchTargetDispatcher::Unregister(this); }
 
-// In every frame, so that it also reaches a finger that has come to rest.
-void FishingDraggableHook::OnFrame() {
-  if (_touchBegan && _dragTarget && !IsBusy()) MoveByDrag(*_dragTarget);
-}
-
 void FishingDraggableHook::OnPause(bool paused) {
   if (!paused) TouchEnded({}, _touchId);
 }
@@ -43,7 +38,6 @@ void FishingDraggableHook::OnTriggerEnter(Handle<Collider> other) {
 bool FishingDraggableHook::TouchBegan(Vec2, int fingerId) {
   if (std::exchange(_touchBegan, true)) return false;
   _touchId = fingerId;
-  _dragTarget.reset();
   hookTrigger->SetEnabled(true);
   if (!IsBusy()) onCast.Raise();
   return true;
@@ -58,7 +52,7 @@ void FishingDraggableHook::TouchMoved(Vec2 position, int fingerId) {
   // The return from the last drag would pull against this one, and end by switching the trigger off under it.
   StopMovement();
   hookTrigger->SetEnabled(true);
-  _dragTarget = ScreenToWorld(position);
+  MoveByDrag(ScreenToWorld(position));
 }
 
 void FishingDraggableHook::TouchEnded(Vec2, int fingerId) {
@@ -95,7 +89,7 @@ void FishingDraggableHook::MoveByClick(Vec2 target, float duration, Action onCom
 void FishingDraggableHook::MoveByDrag(Vec2 target) {
   ResetRigidbody(true);
   const Vec2 reachable = glm::clamp(target, _boundary.minXY, _boundary.maxXY);
-  object.SetPosition(Lerp(object.Position2D(), reachable, kDragSharePerFrame));
+  object.SetPosition(Lerp(object.Position2D(), reachable, kDragSharePerMove));
   RotateHookTowardsDirection();
 }
 

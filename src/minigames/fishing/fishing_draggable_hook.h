@@ -44,7 +44,6 @@ class FishingDraggableHook : public FishingPiece, public ITouchTarget {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnFrame() override;
   void OnPause(bool paused) override;
   void OnTriggerEnter(Handle<Collider> other) override;
 
@@ -84,8 +83,6 @@ class FishingDraggableHook : public FishingPiece, public ITouchTarget {
   Tween _resetFishingHookTween;
   bool _touchBegan = false;
   int _touchId = -1;
-  // Once the finger has moved.
-  std::optional<Vec2> _dragTarget;
 };
 
 }  // namespace boats

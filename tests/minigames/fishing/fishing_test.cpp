@@ -80,6 +80,7 @@ TEST_F(FishingTest, ADraggedHookCatchesAndLeavesTheBoatAtItsBerth) {
   const Object fish = AwaitSwimmer(player, false);
   player.Press(TheFishingHook());
   player.MoveTo(fish, 0.3f);
+  player.MoveTo(fish, 0.5f);
   player.Await(
       "a bite", [&] { return fish.Parent() == TheFishingHook()->object; }, 1);
   player.MoveTo(Spot::OnScreen({0.1f, 0.1f}), 0.5f);
@@ -97,7 +98,10 @@ TEST_F(FishingTest, TheHookFollowsAFingerWithinItsBoundsAlsoWhenTakenOnItsWayBac
   player.Wait(0.1f);
   player.Press(hook);
   player.MoveTo(Spot::OnScreen({0.5f, 0.99f}), 0.1f);
+  const Vec3 leftBehind = hook->object.LocalPosition();
   player.Wait(1);
+  EXPECT_EQ(hook->object.LocalPosition(), leftBehind) << "it goes a share of the way at each move of the finger";
+  player.MoveTo(Spot::OnScreen({0.6f, 0.99f}), 1);
   EXPECT_NEAR(hook->object.Position().y, hook->_boundary.maxXY.y, 0.05f);
   EXPECT_TRUE(hook->hookTrigger->Enabled());
 
