@@ -1,11 +1,24 @@
 #include "analytics/attributions.h"
 
+#include <fmt/format.h>
+
 #include "analytics/vorna_analytics.h"
 #include "common/ndebug.h"
 #include "persistence/json.h"
 #include "persistence/user_preferences.h"
 
 namespace boats {
+namespace {
+
+// A flag reads "True" or "False" and a number as its digits, as they would in any other text; only lists and tables,
+// which have no plainer form, keep their JSON.
+std::string AsText(const Value& value) {
+  if (const bool* flag = value.If<bool>()) return *flag ? "True" : "False";
+  if (const double* number = value.If<double>()) return fmt::to_string(*number);
+  return ToText(value);
+}
+
+}  // namespace
 
 void Attributions::OnCreate() { object.KeepAcrossLoads(); }
 
@@ -23,7 +36,7 @@ void Attributions::GiveAttributions(const std::string& attributions) {
 
 void Attributions::DecodeValue(const Table& value) {
   if (const auto client = VornaAnalytics::Instance) {
-    for (const TableEntry& entry : value) client->SendEvent(ToText(entry.key), {{"value", ToText(entry.value)}});
+    for (const TableEntry& entry : value) client->SendEvent(ToText(entry.key), {{"value", AsText(entry.value)}});
   }
   UserPreferences::Instance()->SetIsSendAttributions(true);
 }

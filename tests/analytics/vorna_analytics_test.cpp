@@ -208,5 +208,23 @@ TEST_F(AnalyticsTest, AttributionsGoStraightToTheClient) {
   EXPECT_TRUE(UserPreferences::Instance()->IsSendAttributions());
 }
 
+TEST_F(AnalyticsTest, AttributionValuesGoAsPlainText) {
+  Launch(TestServer::DeadHost());
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"true", "True"}, {"false", "False"}, {"-7", "-7"},        {"5.0", "5"},
+      {"0.25", "0.25"}, {"null", ""},       {R"("a b")", "a b"}, {R"([1,"x"])", R"([1,"x"])"}};
+  std::string group;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    group += fmt::format(R"({}"iad-{}":{})", i ? "," : "", i, cases[i].first);
+  }
+  FindObject(Attributions::kObjectName).Get<Attributions>()->GiveAttributions("{\"v\":{" + group + "}}");
+  const std::vector<Table> events = QueuedEvents();
+  ASSERT_EQ(events.size(), kInstallEvents + cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(ParamOf(events[kInstallEvents + i], "value").Or(std::string("not a text")), cases[i].second)
+        << cases[i].first;
+  }
+}
+
 }  // namespace
 }  // namespace boats
