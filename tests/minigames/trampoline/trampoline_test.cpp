@@ -91,6 +91,12 @@ TEST_F(TrampolineGame, PulledIntoTheClothTheHeroIsSlungUpAndAcross) {
   const Vec2 peak = NextPeak();
   EXPECT_LT(peak.x, 0);
   EXPECT_GT(peak.y, 4);
+
+  bool stood = false;
+  player.afterFrame = [&] { stood = stood || game->currentState == Standing; };
+  AwaitState(Jumping);
+  player.afterFrame = nullptr;
+  EXPECT_FALSE(stood) << "with bounces to come it sinks into the cloth before it springs off again";
 }
 
 TEST_F(TrampolineGame, LiftedOutTheHeroHangsFreeWithinItsLimitsAndFallsWhenLetGo) {
@@ -118,6 +124,11 @@ TEST_F(TrampolineGame, AThrowDownGivesPowerByItsSpeedAndAThrowUpByItsHeight) {
   EXPECT_EQ(letGoAt(5), 0);
   AwaitState(Landing);
   EXPECT_GE(game->JumpPower(), 6);
+
+  letGoAt(5);
+  EXPECT_EQ(letGoAt(-16), 5);
+  game->OnPhysicsStep();
+  EXPECT_EQ(game->JumpPower(), 5) << "caught on its way up and thrown down, it forgets the throw up";
 }
 
 TEST_F(TrampolineGame, ClosingInTheMiddleOfPlayLeavesNoJointOn) {
