@@ -56,6 +56,23 @@ TEST_F(HeroAboard, EatsFromTheCargoAndTheNextItemComesUp) {
   EXPECT_EQ(cargo->GetDropped(), duck);
 }
 
+TEST_F(HeroAboard, ABiteThatTheCargoThrowsOutStaysInItsMouth) {
+  cargo->object.SetLocalScale(Vec3(4));  // Up to the mouth, so that the hero bites the top item.
+  Load("duck");
+  const auto cookie = Load("cookie");
+  Press(cookie);
+  MoveTo(Mouth(), 0.4f);
+  Wait(0.4f);
+  Release();
+  Frames(3);
+  ASSERT_TRUE(cookie->IsEating() && cargo->GetDropped() == cookie);
+  cargo->DropOut(0, 0);
+  Wait(0.55f);
+  ASSERT_TRUE(cookie);
+  EXPECT_FALSE(cookie->IsActive()) << "no finger may take it back";
+  EXPECT_LT(Distance(cookie->object.Position2D(), HeroEat::instance->mouthPosition.Position2D()), 0.05f);
+}
+
 TEST_F(HeroAboard, FoodThatVanishesAtItsMouthDoesNotLeaveItGaping) {
   const auto apple = Float("apple");
   Carry(apple, Mouth());
