@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/platform.h"
@@ -118,6 +119,25 @@ TEST_F(PrefsTest, AFailedWriteIsReportedAndLeavesTheOldFileWholeAndTheStoreDirty
   EXPECT_TRUE(Prefs::Load("a", false).HasKey("new"));
 }
 
+TEST_F(PrefsTest, WhatStandsAtTheSideFileIsNeitherFollowedNorInTheWay) {
+  const std::filesystem::path data = engine::Platform::persistentDataPath;
+  const std::filesystem::path elsewhere = folder.Path() / "elsewhere.txt";
+  std::ofstream(elsewhere) << "not ours";
+  std::filesystem::create_directories(data / "prefs-folder.txt.new");
+  std::ofstream(data / "prefs-folder.txt.new/inside") << "not ours";
+  std::filesystem::create_symlink(elsewhere, data / "prefs-link.txt.new");
+
+  for (const char* id : {"folder", "link"}) {
+    Prefs::Data store = Prefs::Load(id, false);
+    for (int session = 1; session <= 2; ++session) {
+      EXPECT_TRUE(store.Set("app-session", session)) << id;
+      EXPECT_EQ(Prefs::Load(id, false).Get("app-session", 0), session) << id;
+    }
+  }
+  EXPECT_EQ(ReadWholeFile(elsewhere), Bytes({'n', 'o', 't', ' ', 'o', 'u', 'r', 's'}));
+  EXPECT_FALSE(std::filesystem::is_symlink(data / "prefs-link.txt"));
+}
+
 TEST_F(PrefsTest, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
   const Bytes versions[] = {Bytes(300000, 1), Bytes(200000, 2)};
   Prefs::Write("a", versions[0], false);
@@ -131,6 +151,10 @@ TEST_F(PrefsTest, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
     const auto found = Prefs::Read("a", false);
     ASSERT_TRUE(found == versions[0] || found == versions[1]) << round;
   }
+  // What the killed writers left is cleared by the next save.
+  Prefs::Write("a", versions[0], false);
+  const std::filesystem::directory_iterator files(engine::Platform::persistentDataPath);
+  EXPECT_EQ(std::distance(begin(files), end(files)), 1);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ using Bytes = std::vector<std::uint8_t>;
 // The whole file; nothing when there is none or it cannot be read.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
 
-// Writes a side file and renames it over `path`, so that a failure or a kill at any moment leaves the old content or
-// the new, never a part. Creates the folder. Returns the reason on failure.
+// Writes a new side file and renames it over `path`, so that a failure or a kill at any moment leaves the old content
+// or the new, never a part. Creates the folder, and clears the side files of earlier writes that were cut short.
+// Returns the reason on failure.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace engine
