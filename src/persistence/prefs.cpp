@@ -1,5 +1,7 @@
 #include "persistence/prefs.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 
@@ -33,10 +35,21 @@ bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
 }  // namespace
 
 PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temporary(temporary) {
-  const std::optional<Bytes> bytes = Prefs::Read(_id, _temporary);
-  if (!bytes) return;
-  _initialSize = bytes->size();
-  Value root = DecodeOrNull(_id, *bytes);
+  if (_id.empty()) return;
+  std::error_code error;
+  const std::size_t anySize = std::numeric_limits<std::size_t>::max();
+  if (const auto bytes = engine::ReadWholeFile(Prefs::GetPath(_id, _temporary), anySize, error)) {
+    Open(*bytes);
+  } else if (error != std::errc::no_such_file_or_directory) {
+    Log::Warning("Cannot read the store \"{}\", so it starts empty and its file is left alone: {}", _id,
+                 error.message());
+    _found = Found::kLeaveAlone;
+  }
+}
+
+void PrefsData::Open(const Bytes& bytes) {
+  _initialSize = bytes.size();
+  Value root = DecodeOrNull(_id, bytes);
   if (Table* table = root.If<Table>()) _data = std::move(*table);
 }
 
@@ -77,7 +90,10 @@ Table& PrefsData::Change() {
   return GetData();
 }
 
+bool PrefsData::MayReplaceFile() { return _found == Found::kNothingToKeep; }
+
 bool PrefsData::WriteFile(const TableEntry* added) {
+  if (!MayReplaceFile()) return false;
   dirty = !EncodeAndWrite(_id, _temporary, [&]() -> const Bytes& {
     if (added) {
       _encoded->Append(added->key, added->value);

@@ -24,7 +24,8 @@ std::optional<T> CastStored(const Value& value) {
 }
 
 // One open store: a table that is read from its file once and written whole. A missing or damaged file gives an empty
-// store. A write that fails is logged and returns false; the old file stays whole and the store dirty.
+// store. A file that is there but cannot be read gives an empty store that is never written. A write that fails is
+// logged and returns false; the old file stays whole and the store dirty.
 class PrefsData {
  public:
   // With an empty id the store never reaches the disk.
@@ -64,7 +65,12 @@ class PrefsData {
   const TableEntry* end() const { return _data.end(); }
 
  private:
+  // What the file held when the store was opened, and so what a save must do about it.
+  enum class Found { kNothingToKeep, kLeaveAlone };
+
   Table& Change();
+  void Open(const engine::Bytes& bytes);
+  bool MayReplaceFile();
   bool WriteFile(const TableEntry* added);
 
   std::string _id;
@@ -72,6 +78,7 @@ class PrefsData {
   Table _data;
   std::optional<BinMsg::GrowingTable> _encoded;  // Of `_data`, until that changes otherwise than by growing.
   std::size_t _initialSize = 256;
+  Found _found = Found::kNothingToKeep;
 };
 
 // Opens stores, and keeps the default one. A temporary store lives in the cache folder.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/scratch_folder.h"
 #include "persistence/binmsg/bin_msg.h"
@@ -20,6 +21,23 @@ namespace {
 
 using engine::Bytes;
 using engine::ReadWholeFile;
+
+// The warnings that are logged while it lives.
+class WarningWatch {
+ public:
+  WarningWatch() {
+    _listener = engine::Log::AddListener([this](engine::LogType type, const std::string& message) {
+      if (type == engine::LogType::Warning) _warnings.push_back(message);
+    });
+  }
+  ~WarningWatch() { engine::Log::RemoveListener(_listener); }
+
+  std::size_t size() const { return _warnings.size(); }
+
+ private:
+  std::vector<std::string> _warnings;
+  int _listener;
+};
 
 class PrefsTest : public testing::Test {
  protected:
@@ -95,6 +113,29 @@ TEST_F(PrefsTest, ABadFileGivesAnEmptyStoreThatTheNextSaveReplaces) {
     store.Set("a", 2);
     EXPECT_EQ(Prefs::Load("a", false).Get("a", 0), 2);
   }
+}
+
+TEST_F(PrefsTest, AFileThatIsThereButCannotBeReadIsLeftAloneForTheRun) {
+  std::filesystem::create_directories(engine::Platform::persistentDataPath);
+  const auto file = [](const char* id) { return Prefs::GetPath(id, false); };
+  std::filesystem::create_directory_symlink(folder.Path(), file("link"));
+  std::ofstream(file("locked")) << "ours";
+  std::filesystem::permissions(file("locked"), std::filesystem::perms::none);
+  // Root reads a file whatever its permissions say.
+  const std::vector<const char*> ids = geteuid() == 0 ? std::vector{"link"} : std::vector{"link", "locked"};
+
+  for (const char* id : ids) {
+    const WarningWatch warnings;
+    Prefs::Data store = Prefs::Load(id, false);
+    EXPECT_TRUE(store.GetData().empty());
+    for (int session = 1; session <= 3; ++session) EXPECT_FALSE(store.Set("app-session", session));
+    EXPECT_EQ(store.Get("app-session", 0), 3);
+    EXPECT_TRUE(store.dirty);
+    EXPECT_EQ(warnings.size(), 1u) << id;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(file("link")));
+  std::filesystem::permissions(file("locked"), std::filesystem::perms::owner_read);
+  EXPECT_EQ(ReadWholeFile(file("locked")), Bytes({'o', 'u', 'r', 's'}));
 }
 
 TEST_F(PrefsTest, AFailedWriteIsReportedAndLeavesTheOldFileWholeAndTheStoreDirty) {

@@ -1,11 +1,12 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,36 @@ std::error_code WriteAll(int file, std::span<const std::uint8_t> bytes) {
   return {};
 }
 
+std::error_code ReadAll(int file, Bytes& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = read(file, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return LastError();
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return {};
+}
+
+// The size is asked before anything is read, so that a file beyond the limit costs no memory.
+std::optional<Bytes> ReadOpenFile(int file, std::size_t limit, std::error_code& error) {
+  struct stat status {};
+  if (fstat(file, &status) != 0) {
+    error = LastError();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+  } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    error = std::make_error_code(std::errc::file_too_large);
+  } else {
+    Bytes bytes(static_cast<std::size_t>(status.st_size));
+    error = ReadAll(file, bytes);
+    if (!error) return bytes;
+  }
+  return std::nullopt;
+}
+
 // Side files all begin with this, so that a later save can clear those that a killed run left behind.
 std::string SideFilePrefix(const std::filesystem::path& path) { return path.filename().string() + ".new"; }
 
@@ -38,12 +69,19 @@ void RemoveSideFiles(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  Bytes bytes(size);
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+  std::error_code ignored;
+  return ReadWholeFile(path, std::numeric_limits<std::size_t>::max(), ignored);
+}
+
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_t limit, std::error_code& error) {
+  // Not held up by a pipe that stands at the name.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) {
+    error = LastError();
+    return std::nullopt;
+  }
+  std::optional<Bytes> bytes = ReadOpenFile(file, limit, error);
+  close(file);
   return bytes;
 }
 

@@ -13,6 +13,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The whole file; nothing when there is none or it cannot be read.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
+// The whole file when it is a plain one of at most `limit` bytes. Otherwise nothing, and `error` says why: among
+// others no_such_file_or_directory when there is none, and file_too_large when it holds more.
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_t limit, std::error_code& error);
 
 // Writes a new side file and renames it over `path`, so that a failure or a kill at any moment leaves the old content
 // or the new, never a part. Creates the folder, and clears the side files of earlier writes that were cut short.
