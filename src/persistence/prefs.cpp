@@ -14,13 +14,33 @@ using engine::Platform;
 
 constexpr std::size_t kRoomToGrow = 32;
 
-Value DecodeOrNull(const std::string& id, const Bytes& bytes) {
+void WarnDamaged(const std::string& id, const std::string& reason) {
+  Log::Warning("The store \"{}\" is damaged and starts empty: {}", id, reason);
+}
+
+// Nothing when the bytes do not decode.
+std::optional<Value> TryDecode(const std::string& id, const Bytes& bytes) {
   try {
     return BinMsg::Decode(bytes);
   } catch (const BinMsg::Error& error) {
-    Log::Warning("The store \"{}\" is damaged and starts empty: {}", id, error.what());
-    return {};
+    WarnDamaged(id, error.what());
+    return std::nullopt;
   }
+}
+
+// Moves the file aside, over the one kept before. False when it is still in place.
+bool KeepDamagedFile(const std::string& id, const std::filesystem::path& path) {
+  std::filesystem::path kept = path;
+  kept += ".damaged";
+  std::error_code error;
+  std::filesystem::rename(path, kept, error);
+  if (!error) {
+    Log::Warning("The damaged file of the store \"{}\" is kept as {}", id, kept.string());
+  } else if (error != std::errc::no_such_file_or_directory) {
+    Log::Warning("Cannot keep the damaged file of the store \"{}\", so it is left alone: {}", id, error.message());
+    return false;
+  }
+  return true;
 }
 
 bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
@@ -49,8 +69,12 @@ PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temp
 
 void PrefsData::Open(const Bytes& bytes) {
   _initialSize = bytes.size();
-  Value root = DecodeOrNull(_id, bytes);
-  if (Table* table = root.If<Table>()) _data = std::move(*table);
+  std::optional<Value> root = TryDecode(_id, bytes);
+  if (!root) {
+    _found = Found::kDamage;
+  } else if (Table* table = root->If<Table>()) {
+    _data = std::move(*table);
+  }
 }
 
 bool PrefsData::Set(const std::string& key, Value value) {
@@ -90,7 +114,12 @@ Table& PrefsData::Change() {
   return GetData();
 }
 
-bool PrefsData::MayReplaceFile() { return _found == Found::kNothingToKeep; }
+bool PrefsData::MayReplaceFile() {
+  if (_found == Found::kDamage) {
+    _found = KeepDamagedFile(_id, Prefs::GetPath(_id, _temporary)) ? Found::kNothingToKeep : Found::kLeaveAlone;
+  }
+  return _found == Found::kNothingToKeep;
+}
 
 bool PrefsData::WriteFile(const TableEntry* added) {
   if (!MayReplaceFile()) return false;
@@ -127,7 +156,7 @@ bool Prefs::Save(const std::string& id, const Value& value, bool temporary) {
 }
 
 Value Prefs::LoadValue(const std::string& id, bool temporary) {
-  return DecodeOrNull(id, Read(id, temporary).value_or(Bytes()));
+  return TryDecode(id, Read(id, temporary).value_or(Bytes())).value_or(Value());
 }
 
 std::filesystem::path Prefs::GetPath(const std::string& id, bool temporary) {

@@ -24,8 +24,9 @@ std::optional<T> CastStored(const Value& value) {
 }
 
 // One open store: a table that is read from its file once and written whole. A missing or damaged file gives an empty
-// store. A file that is there but cannot be read gives an empty store that is never written. A write that fails is
-// logged and returns false; the old file stays whole and the store dirty.
+// store; a damaged one is kept beside it as ".damaged" before it is first replaced. A file that is there but cannot be
+// read gives an empty store that is never written. A write that fails is logged and returns false; the old file stays
+// whole and the store dirty.
 class PrefsData {
  public:
   // With an empty id the store never reaches the disk.
@@ -66,7 +67,7 @@ class PrefsData {
 
  private:
   // What the file held when the store was opened, and so what a save must do about it.
-  enum class Found { kNothingToKeep, kLeaveAlone };
+  enum class Found { kNothingToKeep, kDamage, kLeaveAlone };
 
   Table& Change();
   void Open(const engine::Bytes& bytes);

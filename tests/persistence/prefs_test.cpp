@@ -32,6 +32,10 @@ class WarningWatch {
   }
   ~WarningWatch() { engine::Log::RemoveListener(_listener); }
 
+  std::size_t CountWith(const std::string& part) const {
+    return std::ranges::count_if(_warnings,
+                                 [&](const std::string& warning) { return warning.find(part) != std::string::npos; });
+  }
   std::size_t size() const { return _warnings.size(); }
 
  private:
@@ -113,6 +117,34 @@ TEST_F(PrefsTest, ABadFileGivesAnEmptyStoreThatTheNextSaveReplaces) {
     store.Set("a", 2);
     EXPECT_EQ(Prefs::Load("a", false).Get("a", 0), 2);
   }
+}
+
+TEST_F(PrefsTest, ADamagedFileIsKeptBesideTheStoreBeforeItIsFirstReplaced) {
+  Bytes cut = BinMsg::Encode(Table{{"app-session", 7}, {"user_key", "abc"}});
+  cut.pop_back();
+  const std::filesystem::path file = Prefs::GetPath("a", false);
+  const std::filesystem::path kept = file.string() + ".damaged";
+  for (const Bytes& damaged : {cut, Bytes(100000, 0x81)}) {
+    Prefs::Write("a", damaged, false);
+    const WarningWatch warnings;
+    Prefs::Data store = Prefs::Load("a", false);
+    EXPECT_TRUE(store.GetData().empty());
+    EXPECT_EQ(ReadWholeFile(file), damaged);
+
+    for (int session = 1; session <= 3; ++session) EXPECT_TRUE(store.Set("app-session", session));
+    EXPECT_EQ(Prefs::Load("a", false).Get("app-session", 0), 3);
+    EXPECT_EQ(ReadWholeFile(kept), damaged);
+    EXPECT_EQ(warnings.CountWith(kept.filename().string()), 1u);
+  }
+  Prefs::Load("a", false).Set("app-session", 4);
+  EXPECT_EQ(ReadWholeFile(kept), Bytes(100000, 0x81));
+
+  // Where it cannot be kept, it is not replaced either.
+  std::filesystem::remove(kept);
+  std::filesystem::create_directories(kept / "in the way");
+  Prefs::Write("a", cut, false);
+  EXPECT_FALSE(Prefs::Load("a", false).Set("app-session", 5));
+  EXPECT_EQ(ReadWholeFile(file), cut);
 }
 
 TEST_F(PrefsTest, AFileThatIsThereButCannotBeReadIsLeftAloneForTheRun) {
