@@ -51,4 +51,18 @@ TEST(CommandLine, TheGameStartsFromAnyFolderWithoutSoundAndQuitsOnSigterm) {
   EXPECT_THAT(outcome.output, testing::Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "))));
 }
 
+TEST(CommandLine, AHugeStoreInTheDataFolderTakesNoGreatMemoryNorDelaysAQuit) {
+  const engine::ScratchFolder folder;
+  // A list of 50 million nulls, which is 50 MB as a file and far more once decoded.
+  const Outcome outcome = Shell(R"(
+      mkdir data && { printf '\0\0\0\0\0\0\236\372\360\200'; head -c 50000000 /dev/zero; } > data/prefs-user-prefs.txt
+      SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none "$BOATS" --data-dir data --size 320x240 2>/dev/null & game=$!
+      for i in $(seq 50); do [ -e data/prefs-user-prefs.txt.damaged ] && break; sleep 0.1; done
+      sleep 1; awk '/VmHWM/ { print $2 }' /proc/$game/status
+      (sleep 1; kill -KILL $game) 2>/dev/null & kill $game; wait $game)",
+                                folder.Path());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_LT(std::stoi(outcome.output), 300 * 1024) << "kB";
+}
+
 }  // namespace

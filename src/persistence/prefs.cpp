@@ -1,7 +1,5 @@
 #include "persistence/prefs.h"
 
-#include <limits>
-
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 
@@ -57,9 +55,11 @@ bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
 PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temporary(temporary) {
   if (_id.empty()) return;
   std::error_code error;
-  const std::size_t anySize = std::numeric_limits<std::size_t>::max();
-  if (const auto bytes = engine::ReadWholeFile(Prefs::GetPath(_id, _temporary), anySize, error)) {
+  if (const auto bytes = engine::ReadWholeFile(Prefs::GetPath(_id, _temporary), Prefs::kLargestFile, error)) {
     Open(*bytes);
+  } else if (error == std::errc::file_too_large) {
+    WarnDamaged(_id, fmt::format("its file holds more than {} bytes", Prefs::kLargestFile));
+    _found = Found::kDamage;
   } else if (error != std::errc::no_such_file_or_directory) {
     Log::Warning("Cannot read the store \"{}\", so it starts empty and its file is left alone: {}", _id,
                  error.message());

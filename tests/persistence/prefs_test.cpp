@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -145,6 +146,32 @@ TEST_F(PrefsTest, ADamagedFileIsKeptBesideTheStoreBeforeItIsFirstReplaced) {
   Prefs::Write("a", cut, false);
   EXPECT_FALSE(Prefs::Load("a", false).Set("app-session", 5));
   EXPECT_EQ(ReadWholeFile(file), cut);
+}
+
+TEST_F(PrefsTest, AFileLargerThanAnyStoreIsTakenForDamagedWithoutBeingRead) {
+  const std::filesystem::path file = Prefs::GetPath("a", false);
+  const auto tableOfSize = [](std::size_t size) {
+    constexpr std::size_t kLong = 1 << 20;  // Long enough that its length is written as that of a text of megabytes.
+    const std::size_t frame = BinMsg::Encode(Table{{"text", std::string(kLong, 'x')}}).size() - kLong;
+    return BinMsg::Encode(Table{{"text", std::string(size - frame, 'x')}});
+  };
+  Prefs::Write("a", tableOfSize(Prefs::kLargestFile), false);
+  EXPECT_TRUE(Prefs::Load("a", false).HasKey("text"));
+
+  const std::function<void()> enlarge[] = {
+      [&] { Prefs::Write("a", tableOfSize(Prefs::kLargestFile + 1), false); },
+      // To a terabyte, which the game could not hold.
+      [&] { std::filesystem::resize_file(file, std::uintmax_t{1} << 40); },
+  };
+  for (const auto& makeLarger : enlarge) {
+    makeLarger();
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    Prefs::Data store = Prefs::Load("a", false);
+    EXPECT_TRUE(store.GetData().empty());
+    EXPECT_TRUE(store.Set("app-session", 1));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), size);
+    EXPECT_EQ(Prefs::Load("a", false).Get("app-session", 0), 1);
+  }
 }
 
 TEST_F(PrefsTest, AFileThatIsThereButCannotBeReadIsLeftAloneForTheRun) {
