@@ -6,6 +6,7 @@
 #include "content/game.h"
 #include "engine/core/assets.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/text/localization.h"
 
@@ -32,6 +33,12 @@ void AddAddressOptions(CLI::App& app, Settings& settings) {
   add("--support-mail", settings.supportMail, BOATS_SUPPORT_MAIL, "ADDRESS", "Where the contact mail goes");
 }
 
+// An empty folder stands for the user's usual places.
+std::string CheckDataFolder(const std::string& folder) {
+  const std::error_code error = folder.empty() ? std::error_code() : MakeWritableFolder(folder);
+  return error ? fmt::format("cannot keep files in {}: {}", folder, error.message()) : "";
+}
+
 AppConfig ReadOptions(CLI::App& app, int argc, char** argv, std::string& language) {
   AppConfig config;
   app.set_version_flag("--version", "Boats " + Platform::version);
@@ -39,7 +46,9 @@ AppConfig ReadOptions(CLI::App& app, int argc, char** argv, std::string& languag
          "--size", [&](const auto& size) { SetScreenSize(config, size); }, "The window's size (1280x720)")
       ->type_name("WxH");
   app.add_flag("--fullscreen", config.fullscreen, "Fill the screen");
-  app.add_option("--data-dir", config.dataFolder, "Where the game keeps its files")->type_name("DIR");
+  app.add_option("--data-dir", config.dataFolder, "Where the game keeps its files")
+      ->type_name("DIR")
+      ->check(CLI::Validator(CheckDataFolder, ""));
   app.add_option("--language", language, "en, ar, he, ja or ko (the system's)")->type_name("CODE");
   app.add_flag("--debug", Settings::Current().debug, "Show the debug log and the frame statistics");
   AddAddressOptions(app, Settings::Current());

@@ -31,6 +31,10 @@ TEST(CommandLine, WhatCannotStartGetsOneClearLine) {
            {R"("$BOATS" --size 12x)", "WIDTHxHEIGHT"},
            {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$BOATS" --data-dir data)", "display"},
            {R"(cp "$BOATS" alone && ./alone --data-dir data)", "assets"},
+           {R"(touch file && SDL_VIDEODRIVER=offscreen timeout 10 "$BOATS" --data-dir file)", "--data-dir"},
+           {R"(touch file && SDL_VIDEODRIVER=offscreen timeout 10 "$BOATS" --data-dir file/data)", "--data-dir"},
+           // Nothing can be made in it, not even by root.
+           {R"(SDL_VIDEODRIVER=offscreen timeout 10 "$BOATS" --data-dir /proc/self)", "--data-dir"},
        }) {
     const Outcome outcome = Shell(command, folder.Path());
     EXPECT_GT(outcome.status, 0) << command;

@@ -100,4 +100,16 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const s
   return error;
 }
 
+std::error_code MakeWritableFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return error;
+  std::string probe = (folder / ".probe-XXXXXX").string();
+  const int file = mkostemp(probe.data(), O_CLOEXEC);
+  if (file < 0) return LastError();
+  close(file);
+  unlink(probe.c_str());
+  return {};
+}
+
 }  // namespace engine

@@ -22,4 +22,8 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_
 // Returns the reason on failure.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Makes the folder when it is missing and tries a file in it, since only trying tells whether files can be kept there:
+// for root, or on a mount that is read-only, the permissions do not. Returns the reason when they cannot.
+[[nodiscard]] std::error_code MakeWritableFolder(const std::filesystem::path& folder);
+
 }  // namespace engine
