@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "persistence/record.h"
@@ -31,6 +33,13 @@ std::string Repeat(const std::string& text, int times) {
 std::string Hex(std::span<const std::uint8_t> bytes) { return fmt::format("{:02X}", fmt::join(bytes, " ")); }
 Value ListOf(std::vector<Value> items) { return ValueSequence{SequenceKind::List, std::move(items)}; }
 Value ArrayOf(ValueType type, std::vector<Value> items) { return ValueArray{{type}, std::move(items)}; }
+
+// The most memory that the process has held at once.
+std::size_t PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
 
 const RecordType& NodeType() {
   static const RecordType& type = RecordType::Register({"L", "T", {{"a", Value()}}});
@@ -170,6 +179,27 @@ TEST(BinMsg, RefusesDamagedAndHostileData) {
       "60 " + Repeat("38 ", 200000) + "00",            // and type codes.
   };
   for (const std::string& hex : cases) EXPECT_THROW(BinMsg::Decode(Message(hex)), BinMsg::Error) << hex.substr(0, 40);
+}
+
+TEST(BinMsg, RefusesHugeCountsAndEndlessValuesQuicklyAndInLittleMemory) {
+  std::vector<Bytes> cases = {
+      Message("9F FF FF FF 00"),                                   // A list of 67 million,
+      Message("5F FF FF FF 41"),                                   // a text as long,
+      Message("7F FF FF FF 22 09 FF FF FF 7F 09 FF FF FF 7F 00"),  // an array of more than 10^26 items.
+  };
+  // Whole lists of two million nulls, bytes and ints.
+  const std::pair<std::string, Bytes> longCases[] = {
+      {"9C 20 00 00", {0}}, {"7C 20 00 00 03", {0}}, {"7C 20 00 00 09", {7, 0}}};
+  for (const auto& [start, item] : longCases) {
+    cases.push_back(Message(start));
+    for (int i = 0; i < 0x200000; ++i) cases.back().insert(cases.back().end(), item.begin(), item.end());
+  }
+  const std::size_t memoryBefore = PeakMemory();
+  const auto start = std::chrono::steady_clock::now();
+  for (const Bytes& bytes : cases)
+    EXPECT_THROW(BinMsg::Decode(bytes), BinMsg::Error) << Hex(std::span(bytes).first(12));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(PeakMemory() - memoryBefore, 100u << 20);
 }
 
 TEST(BinMsg, NeverWritesWhatItCouldNotReadBack) {

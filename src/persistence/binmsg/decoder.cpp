@@ -13,7 +13,8 @@ using engine::Color;
 using engine::Color32;
 using engine::Quat;
 
-// No count is believed: containers grow only as their items are read, and every item takes at least one byte.
+// No count is believed: containers grow only as their items are read, every item takes at least one byte, and there
+// are at most kMaxValues of them.
 class Decoder {
  public:
   explicit Decoder(std::span<const std::uint8_t> data)
@@ -21,7 +22,10 @@ class Decoder {
         _stringRoom((data[0] + 1) * kHeaderUnit),
         _objectRoom((data[1] + 1) * kHeaderUnit) {}
 
-  Value Read() { return ReadPayload(Byte()); }
+  Value Read() {
+    CountValue();
+    return ReadPayload(Byte());
+  }
 
  private:
   template <class T>
@@ -35,6 +39,10 @@ class Decoder {
 
   std::uint8_t Byte() { return Take<std::uint8_t>(); }
   float Channel() { return static_cast<float>(Byte()) / 255; }
+
+  void CountValue() {
+    if (++_values > kMaxValues) throw Error("More values than a store holds");
+  }
 
   void CheckRoomFor(double bytes) const {
     if (bytes > static_cast<double>(_rest.size())) throw Error("The data ends too early");
@@ -174,11 +182,16 @@ class Decoder {
     if (rank > 1 && rank <= kMaxRank) return ReadGrid(count, rank);
     if (rank > kMaxRank && marker <= kLastReservedMarker) return {};
     const ElementType element = ReadTypeCode(marker);
-    return ValueArray{element, ReadItems(count, [&]() -> Value {
-                        if (marker == kTrue) return Byte() == kTrue;
-                        if (marker == kInt32) return ReadInt(Byte());
-                        return IsPacked(marker) ? ReadPayload(marker) : ReadElement(element);
-                      })};
+    const bool bare = marker == kTrue || marker == kInt32 || IsPacked(marker);
+    return ValueArray{element, ReadItems(count, [&] { return bare ? ReadBareItem(marker) : ReadElement(element); })};
+  }
+
+  // An item of the array forms that give their items no tag of their own.
+  Value ReadBareItem(std::uint8_t marker) {
+    CountValue();
+    if (marker == kTrue) return Byte() == kTrue;
+    if (marker == kInt32) return ReadInt(Byte());
+    return ReadPayload(marker);
   }
 
   ValueArray ReadGrid(std::size_t firstLength, int rank) {
@@ -249,6 +262,7 @@ class Decoder {
   std::vector<std::shared_ptr<Record>> _objects;
   std::map<std::string, const RecordType*> _types;
   int _depth = 0;
+  std::size_t _values = 0;
 };
 
 }  // namespace
