@@ -16,13 +16,15 @@ using Bytes = std::vector<std::uint8_t>;
 using engine::Color;
 using engine::Color32;
 
-// A message with an empty header around the given value.
-Bytes Message(const std::string& hex) {
-  Bytes bytes(6);
+Bytes FromHex(const std::string& hex) {
+  Bytes bytes;
   std::istringstream words(hex);
   for (int byte = 0; words >> std::hex >> byte;) bytes.push_back(static_cast<std::uint8_t>(byte));
   return bytes;
 }
+
+// A message with an empty header around the given value.
+Bytes Message(const std::string& hex) { return FromHex("00 00 00 00 00 00 " + hex); }
 
 std::string Repeat(const std::string& text, int times) {
   std::string repeated;
@@ -153,8 +155,20 @@ TEST(BinMsg, ReadsFormsThatItNeverWrites) {
       {"C2 21 61 07 01 1C 00 07 02", Table{{"a", 2}}},
       {"61 07 07 05", ArrayOf(ValueType::Int32, {5})},
       {"61 01 09", ArrayOf(ValueType::Bool, {false})},
+      {"63 07 00 07 05 08 FF FF", ArrayOf(ValueType::Int32, {0, 5, -1})},
   };
   for (const auto& [hex, value] : cases) EXPECT_TRUE(BinMsg::Decode(Message(hex)) == value) << hex;
+}
+
+TEST(BinMsg, WritesWhatItReadsSoThatItReadsTheSameAgain) {
+  const std::string cases[] = {
+      // Two keys that differ only where an int array holds a null.
+      "00 FF 1B 00 00 00 C6 63 07 00 07 00 00 00 63 07 00 00 00 00 00 00 00 01 80 00 80 00",
+  };
+  for (const std::string& hex : cases) {
+    const Bytes written = BinMsg::Encode(BinMsg::Decode(FromHex(hex)));
+    EXPECT_EQ(Hex(BinMsg::Encode(BinMsg::Decode(written))), Hex(written)) << hex;
+  }
 }
 
 TEST(BinMsg, RefusesDamagedAndHostileData) {

@@ -183,10 +183,17 @@ class Decoder {
     if (rank > kMaxRank && marker <= kLastReservedMarker) return {};
     const ElementType element = ReadTypeCode(marker);
     const bool bare = marker == kTrue || marker == kInt32 || IsPacked(marker);
-    return ValueArray{element, ReadItems(count, [&] { return bare ? ReadBareItem(marker) : ReadElement(element); })};
+    return ValueArray{element, ReadItems(count, [&] { return bare ? ReadBareItem(marker) : ReadFlatItem(element); })};
   }
 
-  // An item of the array forms that give their items no tag of their own.
+  // The form in which int arrays are written has no room for a null and writes 0, so an int array that comes in another
+  // form takes 0 for a null too, and is written again as it was read.
+  Value ReadFlatItem(const ElementType& element) {
+    Value item = ReadElement(element);
+    return item.IsNull() && element == ElementType{ValueType::Int32} ? Value(0) : item;
+  }
+
+  // An item of the array forms that do not read their items as values; each still counts as one.
   Value ReadBareItem(std::uint8_t marker) {
     CountValue();
     if (marker == kTrue) return Byte() == kTrue;
