@@ -50,6 +50,17 @@ bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
   }
 }
 
+// A value that cannot be written would fail every later save of the store, and so keep the others from the disk.
+bool CanStore(const std::string& id, const Value& key, const Value& value) {
+  try {
+    BinMsg::CheckEntry(key, value);
+    return true;
+  } catch (const BinMsg::Error& error) {
+    Log::Error("The store \"{}\" refuses a value that it could not save: {}", id, error.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temporary(temporary) {
@@ -78,15 +89,18 @@ void PrefsData::Open(const Bytes& bytes) {
 }
 
 bool PrefsData::Set(const std::string& key, Value value) {
+  if (!CanStore(_id, key, value)) return false;
   if (!_encoded || HasKey(key)) {
-    Put(key, std::move(value));
+    Change().Set(key, std::move(value));
     return Save();
   }
   _data.Set(key, std::move(value));
   return WriteFile(_data.end() - 1);
 }
 
-void PrefsData::Put(Value key, Value value) { Change().Set(std::move(key), std::move(value)); }
+void PrefsData::Put(Value key, Value value) {
+  if (CanStore(_id, key, value)) Change().Set(std::move(key), std::move(value));
+}
 
 void PrefsData::DeleteKey(const Value& key) {
   if (!_data.empty()) Change().Erase(key);

@@ -48,7 +48,8 @@ class PrefsData {
     return CastStored<T>(_data[key]);
   }
 
-  // Stores the value and saves at once. A new key costs little more than the write, however large the table.
+  // Stores the value and saves at once. A new key costs little more than the write, however large the table. This and
+  // Put refuse a value that the file could not hold, with a logged error, and leave the store as it was.
   bool Set(const std::string& key, Value value);
   // These only mark the store dirty.
   void Put(Value key, Value value);

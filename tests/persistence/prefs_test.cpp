@@ -97,6 +97,37 @@ TEST_F(PrefsTest, AStoreThatGrowsKeyByKeyHasTheBytesOfOneWrittenWhole) {
   EXPECT_TRUE(set("after a change to a record", 1));
 }
 
+TEST_F(PrefsTest, AValueThatCouldNotBeSavedIsRefusedSoThatTheOthersStillAre) {
+  Value deepest;  // Inside the store's table, as deep as can be written.
+  for (int depth = 1; depth < BinMsg::kMaxDepth; ++depth) deepest = ValueSequence{SequenceKind::List, {deepest}};
+  const auto looped = std::make_shared<Record>(RecordType::Register({"Tests", "Ring", {{"next", Value()}}}));
+  looped->Set("next", looped);
+  const Value refused[] = {ValueArray{{ValueType::Text}, {"a", 1}}, ValueSequence{SequenceKind::List, {deepest}},
+                           looped};
+  const std::function<void(Prefs::Data&, const Value&)> ways[] = {
+      [](Prefs::Data& store, const Value& value) { EXPECT_FALSE(store.Set("key", value)); },
+      [](Prefs::Data& store, const Value& value) { store.Put("key", value); },
+      [](Prefs::Data&, const Value& value) { Prefs::Set("key", value); },
+  };
+
+  Prefs::Data& store = Prefs::defaultPrefs();
+  store.Set("key", "old");
+  for (const auto& set : ways) {
+    for (const Value& value : refused) {
+      const LogWatch log;
+      set(store, value);
+      EXPECT_EQ(log.Errors().size(), 1u);
+      EXPECT_FALSE(store.dirty);
+      EXPECT_EQ(store.Get("key", std::string()), "old");
+    }
+  }
+  EXPECT_TRUE(store.Set("deepest", deepest));
+  const Prefs::Data saved = Prefs::Load("defaults", false);
+  EXPECT_EQ(saved.Get("key", std::string()), "old");
+  EXPECT_TRUE(saved["deepest"] == deepest);
+  looped->Set("next", {});
+}
+
 TEST_F(PrefsTest, ATypedReadTakesOnlyItsExactType) {
   Prefs::Data store = Prefs::Load("", false);
   store.Set("flag", true);

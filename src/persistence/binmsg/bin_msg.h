@@ -23,6 +23,8 @@ struct Error : std::runtime_error {
 // whose items do not match its shape or type. An enumeration's value is written as null.
 std::vector<std::uint8_t> Encode(const Value& value, std::size_t estimateSize = AVG_SIZE);
 std::vector<std::uint8_t> Encode(const Table& table, std::size_t estimateSize = AVG_SIZE);
+// Throws as Encode does when an entry could not be written as one of a table's.
+void CheckEntry(const Value& key, const Value& value);
 
 class Encoder;
 

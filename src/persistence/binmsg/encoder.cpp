@@ -72,11 +72,16 @@ class Encoder {
     return *this;
   }
 
-  // The root is a table of `size` entries so far.
-  void AppendEntry(const Value& key, const Value& value, std::size_t size) {
+  // An entry of the root table, which is one level deep.
+  void WriteEntry(const Value& key, const Value& value) {
     const Nesting nesting(_depth);
     Write(key);
     Write(value);
+  }
+
+  // The root is a table of `size` entries so far.
+  void AppendEntry(const Value& key, const Value& value, std::size_t size) {
+    WriteEntry(key, value);
     const int oldBytes = 1 + FormOf(size).extraBytes;
     const int newBytes = 1 + FormOf(size + 1).extraBytes;
     _data.insert(_data.begin() + kHeaderSize, newBytes - oldBytes, 0);
@@ -264,6 +269,8 @@ std::vector<std::uint8_t> Encode(const Value& value, std::size_t estimateSize) {
 std::vector<std::uint8_t> Encode(const Table& table, std::size_t estimateSize) {
   return std::move(Encoder(estimateSize).WriteRoot(table).Bytes());
 }
+
+void CheckEntry(const Value& key, const Value& value) { Encoder(0).WriteEntry(key, value); }
 
 GrowingTable::GrowingTable(const Table& table, std::size_t estimateSize)
     : _encoder(std::make_unique<Encoder>(estimateSize)), _size(table.size()) {
