@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "persistence/record.h"
@@ -36,12 +36,20 @@ std::string Hex(std::span<const std::uint8_t> bytes) { return fmt::format("{:02X
 Value ListOf(std::vector<Value> items) { return ValueSequence{SequenceKind::List, std::move(items)}; }
 Value ArrayOf(ValueType type, std::vector<Value> items) { return ValueArray{{type}, std::move(items)}; }
 
-// The most memory that the process has held at once.
+// The most address space that the process has taken at once: room that is reserved counts as much as room in use.
 std::size_t PeakMemory() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmPeak:")) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kLittleMemory = 256 << 20;  // The sanitizer holds freed memory back for a while.
+#else
+constexpr std::size_t kLittleMemory = 100 << 20;
+#endif
 
 const RecordType& NodeType() {
   static const RecordType& type = RecordType::Register({"L", "T", {{"a", Value()}}});
@@ -209,11 +217,12 @@ TEST(BinMsg, RefusesHugeCountsAndEndlessValuesQuicklyAndInLittleMemory) {
     for (int i = 0; i < 0x200000; ++i) cases.back().insert(cases.back().end(), item.begin(), item.end());
   }
   const std::size_t memoryBefore = PeakMemory();
+  ASSERT_GT(memoryBefore, 0u);
   const auto start = std::chrono::steady_clock::now();
   for (const Bytes& bytes : cases)
     EXPECT_THROW(BinMsg::Decode(bytes), BinMsg::Error) << Hex(std::span(bytes).first(12));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_LT(PeakMemory() - memoryBefore, 100u << 20);
+  EXPECT_LT(PeakMemory() - memoryBefore, kLittleMemory);
 }
 
 TEST(BinMsg, NeverWritesWhatItCouldNotReadBack) {
