@@ -55,18 +55,32 @@ TEST(CommandLine, TheGameStartsFromAnyFolderWithoutSoundAndQuitsOnSigterm) {
   EXPECT_THAT(outcome.output, testing::Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "))));
 }
 
-TEST(CommandLine, AHugeStoreInTheDataFolderTakesNoGreatMemoryNorDelaysAQuit) {
+// Starts the game on the data folder that `setup` makes, waits for `ready` to appear in it, and then a second more.
+// Prints the peak memory in kB, and fails unless the game obeys a SIGTERM within a second.
+Outcome PeakMemoryOfAStart(const std::string& setup, const std::string& ready) {
   const engine::ScratchFolder folder;
-  // A list of 50 million nulls, which is 50 MB as a file and far more once decoded.
-  const Outcome outcome = Shell(R"(
-      mkdir data && { printf '\0\0\0\0\0\0\236\372\360\200'; head -c 50000000 /dev/zero; } > data/prefs-user-prefs.txt
+  setenv("READY", ready.c_str(), 1);
+  return Shell("mkdir data && " + setup + R"(
       SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none "$BOATS" --data-dir data --size 320x240 2>/dev/null & game=$!
-      for i in $(seq 50); do [ -e data/prefs-user-prefs.txt.damaged ] && break; sleep 0.1; done
+      for i in $(seq 50); do [ -e "data/$READY" ] && break; sleep 0.1; done
       sleep 1; awk '/VmHWM/ { print $2 }' /proc/$game/status
       (sleep 1; kill -KILL $game) 2>/dev/null & kill $game; wait $game)",
-                                folder.Path());
-  EXPECT_EQ(outcome.status, 0) << outcome.output;
-  EXPECT_LT(std::stoi(outcome.output), 300 * 1024) << "kB";
+               folder.Path());
+}
+
+TEST(CommandLine, AHugeStoreInTheDataFolderTakesNoGreatMemoryNorDelaysAQuit) {
+  const Outcome plain = PeakMemoryOfAStart("true", "prefs-user-prefs.txt");
+  // A list of 50 million nulls, which is 50 MB as a file and far more once decoded.
+  const Outcome huge = PeakMemoryOfAStart(
+      R"({ printf '\0\0\0\0\0\0\236\372\360\200'; head -c 50000000 /dev/zero; } > data/prefs-user-prefs.txt)",
+      "prefs-user-prefs.txt.damaged");
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  EXPECT_EQ(huge.status, 0) << huge.output;
+  // The sanitizers' own memory grows with the program's, so the bound is above the game's usual peak.
+  EXPECT_LT(std::stoi(huge.output), std::stoi(plain.output) + 32 * 1024) << "kB";
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(std::stoi(huge.output), 300 * 1024) << "kB";
+#endif
 }
 
 }  // namespace
