@@ -76,8 +76,9 @@ void DragableSticker::OnFocus(bool focused) {
 Vec2 DragableSticker::HeldPoint() const { return Camera::Main()->ScreenToWorld(_finger) + Vec2(0, yOffset); }
 
 bool DragableSticker::Raycast() const {
-  return std::ranges::any_of(Physics::PickAll(HeldPoint()),
-                             [](const Physics::Hit& hit) { return hit.object.HasTag(ConstantsBoat::boatTag); });
+  return std::ranges::any_of(Physics::PickAll(HeldPoint()), [](const Physics::Hit& hit) {
+    return hit.collider->object.HasTag(ConstantsBoat::boatTag);
+  });
 }
 
 void DragableSticker::LetGo() {

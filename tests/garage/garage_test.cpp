@@ -238,6 +238,24 @@ TEST_F(GarageTest, AFlickedStickerLandsAtTheFinger) {
             15);
 }
 
+// Above the hull the hero stands on the boat, but is no place for a sticker.
+TEST_F(GarageTest, AStickerTakesToTheHullAndNotToTheHero) {
+  Enter();
+  SwitchDepartment(player, "RightArrow");
+  const Object boat = TheBoat()->object;
+  const Rect hero = Hero::instance->object.Get<Collider>()->Bounds();
+  std::optional<Vec2> overTheHero;
+  for (float y = hero.max.y - 0.1f; y > hero.min.y && !overTheHero; y -= 0.1f) {
+    if (!boat.Get<Collider>()->OverlapPoint({hero.Center().x, y})) overTheHero = boat.ToLocal(Vec2(hero.Center().x, y));
+  }
+  ASSERT_TRUE(overTheHero);
+  for (const auto& [place, sticks] : {std::pair{Vec2(-1, -0.6f), true}, {*overTheHero, false}}) {
+    StickSticker(player, "treasures", place);
+    EXPECT_EQ(DragableSticker::stickersStack, sticks ? 1 : 0) << place.x << " " << place.y;
+    player.Wait(1);
+  }
+}
+
 TEST_F(GarageTest, LeavingInMidWipeOrMidDragHarmsNothing) {
   const std::function<void()> interruptions[] = {
       [&] { RubWithSponge(player); },
