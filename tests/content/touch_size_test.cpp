@@ -3,10 +3,10 @@
 #include "common/layers.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
-#include "shell/touch/drag_relay.h"
 #include "shell/touch/touch_target.h"
 #include "support/garage_steps.h"
 #include "support/island_steps.h"
@@ -30,9 +30,11 @@ Object PointerOwner(Object object) {
   return object;
 }
 
-Object WorldOwner(Object object) {
-  if (object.Layer() == Layers::kDefault) return {};
-  if (Listens<DragRelay>(object)) return object.Parent();
+// A touch on a collider of a body is the body's.
+Object WorldOwner(const Collider& collider) {
+  if (collider.object.Layer() == Layers::kDefault) return {};
+  const auto body = collider.Body();
+  const Object object = body ? body->object : collider.object;
   return Listens<IDragTouchable>(object) || Listens<ITouchTarget>(object) ? object : Object();
 }
 
@@ -68,7 +70,7 @@ std::vector<Target> Targets() {
     if (!collider->ActiveAndEnabled()) continue;
     const Rect bounds = collider->Bounds();
     const Rect area{Camera::Main()->WorldToScreen(bounds.min), Camera::Main()->WorldToScreen(bounds.max)};
-    add(WorldOwner(collider->object), area);
+    add(WorldOwner(*collider), area);
     add(PointerOwner(collider->object), area);
   }
   return targets;

@@ -22,7 +22,6 @@
 #include "ride/boat/boats_animation.h"
 #include "ride/cargo/drop_to_boat.h"
 #include "ride/hero/hero.h"
-#include "shell/touch/drag_relay.h"
 
 namespace boats {
 namespace {
@@ -49,7 +48,6 @@ std::vector<Vec2> OutlineOf(Hull hull) {
 Handle<Collider> AddMast(Object boat, Rect area) {
   const Object mast = boat.AddChild("Mast", area.Center());
   mast.SetLayer(Layers::kTouchable);
-  mast.Add<DragRelay>();
   return AddBoxTrigger(mast, area.Size());
 }
 

@@ -159,7 +159,7 @@ void AddPinata(Object root, Vec2 bough) {
   const Object target = object.AddChild("PinataTarget");
   SetLocalPositionZ(target, 2 * ObjectDrag::kBeforeIsland);
   EnableWhileOpen(root, AddTouchArea(target, {4.2f, 3.9f}, {0.2f, 0.55f}));
-  const auto touch = target.Add<IslandProp>();
+  const auto touch = object.Add<IslandProp>();  // A touch on the target is the body's.
   touch->_reaction = Reaction::None;
   touch->_onTouch.Add(pinata, &PinataController::PinataClick);
 

@@ -15,7 +15,6 @@
 #include "ride/cargo/falling_object_animation.h"
 #include "ride/cargo/object_drag.h"
 #include "shell/camera/object_view.h"
-#include "shell/touch/drag_relay.h"
 
 namespace boats {
 namespace {
@@ -156,7 +155,6 @@ Object MakeToy(const ToyDesign& design) {
   toy.Add<CollectibleObjectPosition>()->_spawnY_Offset = kSinkerStartDepth;
   const Object grabArea = toy.AddChild("GrabArea");
   grabArea.SetLayer(Layers::kLoose);
-  grabArea.Add<DragRelay>();
   AddCircleTrigger(grabArea, kGrabRadius);
   return toy;
 }

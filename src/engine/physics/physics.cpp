@@ -41,11 +41,12 @@ std::vector<Hit> PickAll(Vec2 point, LayerMask mask) {
   PhysicsWorld::Get().colliders.ForEach([&](Collider& collider) {
     if (!(mask & MaskOf(collider.object.Layer())) || !collider.OverlapPoint(point)) return;
     const auto body = collider.Body();
-    if (!body || body->simulated) hits.push_back({collider.object, &collider, point});
+    if (body && !body->simulated) return;
+    hits.push_back({body ? body->object : collider.object, &collider, point});
   });
   std::ranges::stable_sort(hits, {}, [](const Hit& hit) {
     const Rect bounds = hit.collider->Bounds();
-    return std::pair(std::round(hit.object.Position().z / kDepthGrain), bounds.Width() * bounds.Height());
+    return std::pair(std::round(hit.collider->object.Position().z / kDepthGrain), bounds.Width() * bounds.Height());
   });
   return hits;
 }

@@ -14,7 +14,7 @@ namespace engine::Physics {
 inline constexpr float kGravity = 9.81f;
 
 struct Hit {
-  Object object;
+  Object object;  // The body's, when the collider belongs to one.
   Handle<Collider> collider;
   Vec2 point{0};
 };

@@ -203,6 +203,20 @@ TEST(Colliders, PicksComeNearestFirstAndSeeMovesAtOnce) {
   EXPECT_THAT(names, ElementsAre("small", "large", "far"));
 }
 
+TEST(Colliders, APickOfAPartOfABodyNamesTheBodyButComesInThePartsPlace) {
+  Stage stage;
+  const auto hull = MakeBox("hull", {0, 0}, BodyType::Kinematic);
+  hull->object.SetPosition(Vec3(0, 0, 5));
+  const Object mast = hull->object.AddChild("mast");
+  AddBoxTrigger(mast, Vec2(2));
+  mast.SetPosition(Vec3(0, 0, -1));
+  AddBoxTrigger(Object::Create("buoy"), Vec2(3));
+  std::vector<std::string> names;
+  for (const Physics::Hit& hit : Physics::PickAll({0.2f, 0}))
+    names.push_back(hit.object.Name() + " by " + hit.collider->object.Name());
+  EXPECT_THAT(names, ElementsAre("hull by mast", "buoy by buoy", "hull by hull"));
+}
+
 TEST(Bodies, KeepTheirMassThroughChangesOfTypeRotationAndShape) {
   Stage stage;
   const auto body = MakeBox("box", {0, 0});

@@ -57,6 +57,22 @@ TEST_F(Cargo, TakesOnlyWhatIsLetGoOverTheBoat) {
   EXPECT_NEAR(teddy->object.WorldScale().x, kFullSize, 0.01f);
 }
 
+TEST_F(Cargo, AToyIsTakenByTheRingAroundIt) {
+  const Object toy = Float("teddy")->object;
+  const auto ring = toy.Find("GrabArea").Get<Collider>();
+  const Rect bounds = ring->Bounds();
+  std::optional<Vec2> beside;
+  for (float angle = 0; angle < 360 && !beside; angle += 15) {
+    const Vec2 place = bounds.Center() + Rotated({0.45f * bounds.Width(), 0}, angle);
+    if (ring->OverlapPoint(place) && !toy.Get<Collider>()->OverlapPoint(place)) beside = place;
+  }
+  ASSERT_TRUE(beside);
+  Press(Spot::InWorld(*beside));
+  MoveTo(Spot::InWorld(*beside + Vec2(0, 3)), 0.5f);
+  EXPECT_GT(toy.Position().y, World::kWaterLevel + 2);
+  Release();
+}
+
 TEST_F(Cargo, RidesAlongWithAFastBoat) {
   const auto drum = Load("drum");
   for (int frame = 0; frame < 60; ++frame) {

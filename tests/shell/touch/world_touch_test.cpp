@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "support/stage.h"
 
@@ -124,6 +125,26 @@ TEST_F(WorldTouchTest, AnEnabledDragObjectAnywhereUnderTheFingerWins) {
   draggable->takesDrags = false;
   stage.Tap(middle);
   EXPECT_EQ(heard, "b1 e1 c1 ");
+}
+
+TEST_F(WorldTouchTest, ATouchOnAPartOfABodyIsTheBodysAlone) {
+  struct Case {
+    std::function<void(Object)> addToBody;
+    const char* expected;
+  };
+  const Case cases[] = {{[](Object body) { body.Add<Draggable>(); }, "began ended click "},
+                        {[](Object body) { body.Add<Target>(1); }, "b1 e1 c1 "}};
+  for (const auto& [addToBody, expected] : cases) {
+    const Object body = Object::Create("Body");
+    body.Add<Rigidbody>()->type = BodyType::Kinematic;
+    const Object part = Disc();
+    part.SetParent(body);
+    part.Add<Target>(2);
+    addToBody(body);
+    stage.Tap(middle);
+    EXPECT_EQ(TakeHeard(), expected);
+    body.DestroyNow();
+  }
 }
 
 TEST_F(WorldTouchTest, RegisteringAgainCancelsARemovalAndDestroyedHoldersAreForgotten) {

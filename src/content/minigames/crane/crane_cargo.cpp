@@ -14,6 +14,7 @@
 #include "minigames/crane/ship_swipe.h"
 #include "ride/islands/island.h"
 #include "ride/scenery/island_prop.h"
+#include "shell/camera/link_position.h"
 
 namespace boats {
 namespace {
@@ -111,8 +112,10 @@ void AddDeck(Object ship) {
   MakeSolid(AddBox(deck, {1.7f, 2.6f}, {2.3f, kDeckY + 1.3f}), 0);
 }
 
+// Beside the ship rather than on it, since a touch on any part of the ship's body is the ship's.
 void AddSwipe(Object island, Handle<ShipContainer> ship) {
-  const Object area = ship->object.AddChild("ShipSwipe");
+  const Object area = island.AddChild("ShipSwipe", Vec2(ship->object.LocalPosition()));
+  area.Add<LinkPosition>()->target = ship->object;
   EnableWhileOpen(island, AddTouchArea(area, {6.8f, 3.3f}, {0, -0.55f}));
   EnableWhileOpen(island, AddTouchArea(area, {2, 3}, {2.4f, 2.6f}));
   const auto swipe = area.Add<ShipSwipe>();
