@@ -99,6 +99,10 @@ std::shared_ptr<SceneLoad> UnloadAsync(std::string_view name) {
   return scene ? Enqueue([scene = *scene] { Unload(scene); }) : nullptr;
 }
 
+void Unload(std::string_view name) {
+  if (const Scene* scene = FindLoaded(name)) Unload(Scene(*scene));  // A copy, as the list that holds it shrinks.
+}
+
 bool IsLoaded(std::string_view name) { return FindLoaded(name); }
 std::string ActiveName() { return active.name; }
 int ActiveIndex() { return IndexOf(active.name); }

@@ -40,6 +40,8 @@ void Load(int buildIndex, LoadMode mode = LoadMode::Single);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 // Null when no such scene is loaded.
 std::shared_ptr<SceneLoad> UnloadAsync(std::string_view name);
+// Now, ahead of the queue; nothing when no such scene is loaded.
+void Unload(std::string_view name);
 bool IsLoaded(std::string_view name);
 
 // The active scene takes the root objects that are made at run time.

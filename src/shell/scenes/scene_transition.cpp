@@ -66,7 +66,7 @@ Routine SceneTransition::LoadSceneAsync(std::string sceneName, float delayTime) 
   OnSceneLoadEnd(sceneName);
   routine = nullptr;
   operation = nullptr;
-  Scenes::UnloadAsync(transitionSceneName);
+  Scenes::Unload(transitionSceneName);
 }
 
 Routine SceneTransition::LoadTarget(std::string sceneName) {

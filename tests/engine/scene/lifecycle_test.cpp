@@ -166,5 +166,19 @@ TEST(Scenes, AHeldLoadWaitsAndKeptObjectsSurviveIt) {
   EXPECT_EQ(Scenes::ActiveName(), "one");
 }
 
+TEST(Scenes, AnUnloadAtOnceGoesAheadOfAHeldLoad) {
+  Stage stage({.scenes = {{"one", [] { Object::Create("in one"); }}, {"two", [] { Object::Create("in two"); }}}});
+  stage.Frames();
+  Scenes::Load("two", LoadMode::Additive);
+  stage.Frames();
+  Scenes::LoadAsync("one", LoadMode::Additive)->allowActivation = false;
+  stage.Frames();
+  Scenes::SetActive("two");
+  Scenes::Unload("two");
+  Scenes::Unload("three");
+  EXPECT_TRUE(FindObject("in one") && !FindObject("in two") && !Scenes::IsLoaded("two"));
+  EXPECT_EQ(Scenes::ActiveName(), "one");
+}
+
 }  // namespace
 }  // namespace boats

@@ -62,6 +62,12 @@ TEST_F(SceneTransitionTest, RaisesItsEventsInOrderAndLeavesOnlyTheNewScene) {
   EXPECT_THAT(heard, ElementsAre("start", "garage begins", "90", "100"));
 }
 
+TEST_F(SceneTransitionTest, TheTransitionSceneLeavesInTheFrameThatEndsTheSwitch) {
+  SceneTransition::Instance()->LoadScene("MainMenu");
+  stage.Await("the switch", [] { return !SceneTransition::IsSwitching(); });
+  EXPECT_FALSE(Scenes::IsLoaded("TransitionScene") || FindObject("TransitionScene"));
+}
+
 TEST_F(SceneTransitionTest, ReloadsTheActiveSceneAndClimbsBackNoFurtherThanTheMenu) {
   SwitchTo("OutDoor");
   const Object firstCopy = FindObject("OutDoor");
