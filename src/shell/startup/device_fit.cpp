@@ -33,8 +33,9 @@ void AspectDependedObjects::InitObjects() {
 }
 
 void ColliderSize::Fit() {
+  const auto box = object.Get<BoxCollider>();
   const float aspect = Screen::Aspect();
-  if (aspect >= 1.3f && aspect <= 2.3f) object.Get<BoxCollider>()->size.x = aspect <= 1.73f ? XSize4x3 : XSize16x9;
+  if (box && aspect >= 1.3f && aspect <= 2.3f) box->size.x = aspect <= 1.73f ? XSize4x3 : XSize16x9;
 }
 
 }  // namespace boats

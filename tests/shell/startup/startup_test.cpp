@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "shell/startup/device_fit.h"
 #include "shell/startup/managers_controller.h"
+#include "support/log_watch.h"
 #include "support/stage.h"
 
 namespace boats {
@@ -40,6 +41,14 @@ TEST(Startup, ObjectsAndCollidersFollowTheScreensShape) {
     EXPECT_EQ(wide.ActiveSelf(), !isSquare) << width;
     EXPECT_EQ(box->size, Vec2(boxWidth, 1)) << width;
   }
+}
+
+TEST(Startup, AColliderSizeWithoutABoxOnItsObjectDoesNothing) {
+  Stage stage;
+  const LogWatch watch;
+  Object::Create("holder").Add<ColliderSize>()->XSize4x3 = 4;
+  for (const auto& [width, height] : {std::pair{2048, 1536}, {1920, 1080}}) stage.Resize(width, height);
+  EXPECT_EQ(watch.Errors(), std::vector<std::string>());
 }
 
 }  // namespace
