@@ -1,8 +1,9 @@
 #include "framework/common/text.h"
 
-#include <locale>
+#include <algorithm>
 
 #include "engine/text/utf8.h"
+#include "framework/common/letter_case.h"
 
 namespace framework {
 namespace {
@@ -45,9 +46,8 @@ std::string_view Trim(std::string_view theText) {
 }
 
 std::string ToLower(std::string_view theText) {
-  static const std::locale invariant("C.UTF-8");
   std::u32string letters = engine::DecodeUtf8(theText);
-  for (char32_t& letter : letters) letter = std::tolower(static_cast<wchar_t>(letter), invariant);
+  std::ranges::transform(letters, letters.begin(), LowerCaseOf);
   return engine::EncodeUtf8(letters);
 }
 
