@@ -216,6 +216,9 @@ TEST(BinMsg, RefusesHugeCountsAndEndlessValuesQuicklyAndInLittleMemory) {
     cases.push_back(Message(start));
     for (int i = 0; i < 0x200000; ++i) cases.back().insert(cases.back().end(), item.begin(), item.end());
   }
+  // A list of 200,000 copies of one text of 255 wide characters, each copy a reference of two bytes.
+  cases.push_back(Message("9C 03 0D 40 50 FF" + Repeat(" E0 A0 80", 255)));
+  for (int i = 1; i < 200000; ++i) cases.back().insert(cases.back().end(), {0x1C, 0});
   const std::size_t memoryBefore = PeakMemory();
   ASSERT_GT(memoryBefore, 0u);
   const auto start = std::chrono::steady_clock::now();

@@ -23,7 +23,7 @@ class Decoder {
         _objectRoom((data[1] + 1) * kHeaderUnit) {}
 
   Value Read() {
-    CountValue();
+    CountValues(1);
     return ReadPayload(Byte());
   }
 
@@ -40,8 +40,9 @@ class Decoder {
   std::uint8_t Byte() { return Take<std::uint8_t>(); }
   float Channel() { return static_cast<float>(Byte()) / 255; }
 
-  void CountValue() {
-    if (++_values > kMaxValues) throw Error("More values than a store holds");
+  void CountValues(std::size_t values) {
+    _values += values;
+    if (_values > kMaxValues) throw Error("More values than a store holds");
   }
 
   void CheckRoomFor(double bytes) const {
@@ -150,7 +151,12 @@ class Decoder {
     return text;
   }
 
-  Value TextAt(std::size_t index) const { return index < _strings.size() ? Value(_strings[index]) : Value(); }
+  // Each reference makes a copy, so a long text costs as much as the values that would fill its room.
+  Value TextAt(std::size_t index) {
+    if (index >= _strings.size()) return {};
+    CountValues(_strings[index].size() / sizeof(Value));
+    return _strings[index];
+  }
 
   Table ReadTable(std::size_t count) {
     const Nesting nesting(_depth);
@@ -195,7 +201,7 @@ class Decoder {
 
   // An item of the array forms that do not read their items as values; each still counts as one.
   Value ReadBareItem(std::uint8_t marker) {
-    CountValue();
+    CountValues(1);
     if (marker == kTrue) return Byte() == kTrue;
     if (marker == kInt32) return ReadInt(Byte());
     return ReadPayload(marker);

@@ -19,7 +19,8 @@ inline constexpr std::size_t kLongestInternedText = 255;
 inline constexpr std::size_t kMaxInternedTexts = 65536;
 inline constexpr std::size_t kShortTextReferences = 1024;
 inline constexpr int kMaxRank = 4;
-// Far more than a store of 64 KiB can hold, since every value takes a byte; a file of more is damaged or hostile.
+// Far more than the game's stores hold, in which every value takes a byte or more, and a text read again through a
+// reference counts as many values as would fill its room. A file of more is damaged or hostile.
 inline constexpr std::size_t kMaxValues = 1 << 18;
 inline constexpr DateTime kEpoch = std::chrono::sys_days(std::chrono::year(1980) / 1 / 1);
 
