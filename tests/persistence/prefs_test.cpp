@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,10 +210,14 @@ TEST_F(PrefsTest, AFileThatIsThereButCannotBeReadIsLeftAloneForTheRun) {
   std::filesystem::create_directories(engine::Platform::persistentDataPath);
   const auto file = [](const char* id) { return Prefs::GetPath(id, false); };
   std::filesystem::create_directory_symlink(folder.Path(), file("link"));
+  // Root cannot read these either, and a pipe would hold up a reader that waited for a writer.
+  std::filesystem::create_symlink(file("loop").filename(), file("loop"));
+  ASSERT_EQ(mkfifo(file("pipe").c_str(), 0600), 0);
   std::ofstream(file("locked")) << "ours";
   std::filesystem::permissions(file("locked"), std::filesystem::perms::none);
   // Root reads a file whatever its permissions say.
-  const std::vector<const char*> ids = geteuid() == 0 ? std::vector{"link"} : std::vector{"link", "locked"};
+  std::vector<const char*> ids = {"link", "loop", "pipe"};
+  if (geteuid() != 0) ids.push_back("locked");
 
   for (const char* id : ids) {
     const WarningWatch warnings;
@@ -224,6 +229,7 @@ TEST_F(PrefsTest, AFileThatIsThereButCannotBeReadIsLeftAloneForTheRun) {
     EXPECT_EQ(warnings.size(), 1u) << id;
   }
   EXPECT_TRUE(std::filesystem::is_symlink(file("link")));
+  EXPECT_TRUE(std::filesystem::is_fifo(file("pipe")));
   std::filesystem::permissions(file("locked"), std::filesystem::perms::owner_read);
   EXPECT_EQ(ReadWholeFile(file("locked")), Bytes({'o', 'u', 'r', 's'}));
 }
