@@ -88,8 +88,8 @@ class Prefs {
  public:
   using Data = PrefsData;
 
-  // The game's own stores stay under 64 KiB. A larger file is taken for damaged and is not read, since decoding one of
-  // many megabytes can hold the game up for long and take gigabytes.
+  // A file larger than this is taken for damaged and is not read, since decoding one of many megabytes can hold the
+  // game up for long and take gigabytes. The game's own stores stay under 64 KiB.
   static constexpr std::size_t kLargestFile = 4 << 20;
 
   // Each call gives an independent store; the one saved last wins.
