@@ -18,6 +18,9 @@ class VornaAnalytics : public Component {
   static constexpr std::size_t kBatchSize = 101;
   static constexpr float kSyncInterval = 10;
   static constexpr float kOfflineDelay = 5;
+  // A store reads back only so many values, some 7,000 records, so a device that stays offline for very long keeps the
+  // newest records rather than a queue that could no longer be read.
+  static constexpr std::size_t kLargestQueue = 2000;
 
   static inline Handle<VornaAnalytics> Instance;
 

@@ -148,6 +148,18 @@ TEST_F(AnalyticsTest, ASlowReplyStallsNoFrameAndDeletesOnlyItsOwnBatch) {
   EXPECT_THAT(QueuedEventNames(), ElementsAre("late"));
 }
 
+TEST_F(AnalyticsTest, OfflineForLongTheQueueKeepsTheNewestRecordsInAFileThatReadsBack) {
+  Launch(TestServer::DeadHost());
+  const std::size_t sent = VornaAnalytics::kLargestQueue + 3;
+  for (std::size_t i = 0; i < sent; ++i) {
+    AnalyticsManager::Send("road_progress", {{"map", "Harbour"}, {"part", static_cast<int>(i)}});
+  }
+  const std::vector<Table> queued = QueuedEvents();
+  ASSERT_EQ(queued.size(), VornaAnalytics::kLargestQueue);
+  EXPECT_TRUE(ParamOf(queued.front(), "part") == static_cast<int>(sent - VornaAnalytics::kLargestQueue));
+  EXPECT_TRUE(ParamOf(queued.back(), "part") == static_cast<int>(sent - 1));
+}
+
 TEST_F(AnalyticsTest, WithoutAHostNothingIsRecordedOrSent) {
   LeaveInQueue({}, 1);
   Launch("");
