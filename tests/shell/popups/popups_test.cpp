@@ -157,8 +157,10 @@ TEST_F(Popups, TheGateOffersThreeAnswersAndOneIsRightEvenFromTooNarrowARange) {
 
 TEST_F(Popups, TheGateDealsOutItsThreeColoursWithoutRegardToTheAnswer) {
   const std::array colours{Color::Hex(0x33BB13), Color::Hex(0xFBB517), Color::Hex(0xFF7E00)};
+  const auto indexOf = [&](Color colour) { return std::ranges::find(colours, colour) - colours.begin(); };
   constexpr int kQuestions = 3000;
   std::array<int, colours.size()> onTheRightAnswer{};
+  std::array<std::array<int, colours.size()>, ParentGateNumbers::_answersCount> onTile{};
   gate->Show();
   for (int question = 0; question < kQuestions; ++question) {
     gate->RefreshParentGate();
@@ -167,11 +169,15 @@ TEST_F(Popups, TheGateDealsOutItsThreeColoursWithoutRegardToTheAnswer) {
     ASSERT_THAT(dealt, testing::UnorderedElementsAreArray(colours));
     const auto right =
         std::ranges::find_if(gate->_answersText, [&](auto text) { return std::stoi(text->text) == Sum(); });
-    const Color onRight = dealt[right - gate->_answersText.begin()];
-    ++onTheRightAnswer[std::ranges::find(colours, onRight) - colours.begin()];
+    ++onTheRightAnswer[indexOf(dealt[right - gate->_answersText.begin()])];
+    for (std::size_t tile = 0; tile < dealt.size(); ++tile) ++onTile[tile][indexOf(dealt[tile])];
   }
-  // A fair deal gives each colour a third of the right answers; the bounds are seven standard deviations wide.
+  // A fair deal gives each colour a third of the right answers and a third of each tile; the bounds are seven
+  // standard deviations wide.
   for (const int count : onTheRightAnswer) EXPECT_NEAR(count, kQuestions / 3, 180);
+  for (const auto& tile : onTile) {
+    for (const int count : tile) EXPECT_NEAR(count, kQuestions / 3, 180);
+  }
 }
 
 }  // namespace
