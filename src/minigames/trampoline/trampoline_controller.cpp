@@ -134,6 +134,7 @@ void TrampolineController::OnDragEnd() {
   }
   const float speed = HeroBody()->velocity.y;
   if (speed < 0) _currentJumpPower = static_cast<int>(Lerp(0.f, kFullThrowPower, speed / kFullThrowSpeed));
+  // A throw down also forgets a throw up before it, whose height would otherwise replace this power at the landing.
   _isNeedGetPowerAferDrag = speed >= 0;
   currentState = Jumping;
 }

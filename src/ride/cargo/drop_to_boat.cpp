@@ -174,6 +174,7 @@ void DropToBoat::DropOut(float force_x, float force_y) {
   if (!_dropped || !CanDrop()) return;
   const auto item = std::exchange(_dropped, nullptr);
   item->SetOnBoat(false);
+  // A bite is left to the hero: set loose and touchable, it would fall from the mouth or be taken back by a finger.
   if (!item->IsEating()) {
     item->ResetParent();
     if (Island::opened) SetLocalPositionZ(item->object, ObjectDrag::kBeforeIsland);
