@@ -1,5 +1,7 @@
 #include "persistence/prefs.h"
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 
@@ -180,9 +182,15 @@ std::filesystem::path Prefs::GetPath(const std::string& id, bool temporary) {
 
 bool Prefs::Write(const std::string& id, const Bytes& bytes, bool temporary) {
   if (id.empty()) return true;
+  // Storage that is full or read-only fails every save: that is said once, until a save succeeds again.
+  static std::set<std::filesystem::path> failing;
   const std::filesystem::path path = GetPath(id, temporary);
   const std::error_code error = engine::ReplaceFile(path, bytes);
-  if (error) Log::Error("Cannot write {}: {}", path.string(), error.message());
+  if (!error) {
+    failing.erase(path);
+  } else if (failing.insert(path).second) {
+    Log::Error("Cannot write {}: {}", path.string(), error.message());
+  }
   return !error;
 }
 

@@ -234,7 +234,7 @@ TEST_F(PrefsTest, AFileThatIsThereButCannotBeReadIsLeftAloneForTheRun) {
   EXPECT_EQ(ReadWholeFile(file("locked")), Bytes({'o', 'u', 'r', 's'}));
 }
 
-TEST_F(PrefsTest, AFailedWriteIsReportedAndLeavesTheOldFileWholeAndTheStoreDirty) {
+TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndLeavesTheOldFileWholeAndTheStoreDirty) {
   Prefs::Data store = Prefs::Load("a", false);
   store.Set("old", 1);
   const auto oldBytes = Prefs::Read("a", false);
@@ -247,13 +247,20 @@ TEST_F(PrefsTest, AFailedWriteIsReportedAndLeavesTheOldFileWholeAndTheStoreDirty
   const LogWatch log;
   setrlimit(RLIMIT_FSIZE, &small);
   const bool written = store.Set("new", std::string(2000, 'x'));
+  const bool writtenAgain = store.Set("new", std::string(3000, 'x'));
   setrlimit(RLIMIT_FSIZE, &usual);
 
   EXPECT_FALSE(written);
-  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_FALSE(writtenAgain);
+  EXPECT_EQ(log.Errors().size(), 1u) << "once while it keeps failing";
   EXPECT_EQ(Prefs::Read("a", false), oldBytes);
   EXPECT_TRUE(store.Save());
   EXPECT_TRUE(Prefs::Load("a", false).HasKey("new"));
+
+  setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_FALSE(store.Set("new", std::string(4000, 'x')));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(log.Errors().size(), 2u) << "again once a save came between";
 }
 
 TEST_F(PrefsTest, WhatStandsAtTheSideFileIsNeitherFollowedNorInTheWay) {
