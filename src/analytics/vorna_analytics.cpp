@@ -72,9 +72,7 @@ void VornaAnalytics::SetEvent(const std::string& eventName, Table eventParams) {
   for (const auto& [key, value] : preferences->OptionalProperties()) record.SetIfAbsent(key, value);
   eventParams.Set("index", ++id);
   record.Set("params", std::move(eventParams));
-  while (static_cast<std::size_t>(Queue().end() - Queue().begin()) >= kLargestQueue) {
-    Queue().DeleteKey(Value(Queue().begin()->key));
-  }
+  while (Queue().size() >= kLargestQueue) Queue().DeleteKey(Value(Queue().begin()->key));
   Queue().Set(NewGuid(), std::move(record));
 }
 

@@ -36,6 +36,7 @@ class PrefsData {
 
   const Value& operator[](const std::string& key) const { return _data[key]; }
   bool HasKey(const std::string& key) const { return _data.Contains(key); }
+  std::size_t size() const { return _data.size(); }
 
   // The default also stands in for a value of another type.
   template <class T>
