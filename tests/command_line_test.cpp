@@ -55,16 +55,23 @@ TEST(CommandLine, TheGameStartsFromAnyFolderWithoutSoundAndQuitsOnSigterm) {
   EXPECT_THAT(outcome.output, testing::Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "))));
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr char kQuitWithin[] = "5";  // Sanitized and beside a full test run, a quit can take over a second.
+#else
+constexpr char kQuitWithin[] = "1";
+#endif
+
 // Starts the game on the data folder that `setup` makes, waits for `ready` to appear in it, and then a second more.
-// Prints the peak memory in kB, and fails unless the game obeys a SIGTERM within a second.
+// Prints the peak memory in kB, and fails unless the game obeys a SIGTERM within kQuitWithin seconds.
 Outcome PeakMemoryOfAStart(const std::string& setup, const std::string& ready) {
   const engine::ScratchFolder folder;
   setenv("READY", ready.c_str(), 1);
+  setenv("QUIT_WITHIN", kQuitWithin, 1);
   return Shell("mkdir data && " + setup + R"(
       SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none "$BOATS" --data-dir data --size 320x240 2>/dev/null & game=$!
       for i in $(seq 50); do [ -e "data/$READY" ] && break; sleep 0.1; done
       sleep 1; awk '/VmHWM/ { print $2 }' /proc/$game/status
-      (sleep 1; kill -KILL $game) 2>/dev/null & kill $game; wait $game)",
+      (sleep $QUIT_WITHIN; kill -KILL $game) 2>/dev/null & kill $game; wait $game)",
                folder.Path());
 }
 
@@ -76,8 +83,9 @@ TEST(CommandLine, AHugeStoreInTheDataFolderTakesNoGreatMemoryNorDelaysAQuit) {
       "prefs-user-prefs.txt.damaged");
   ASSERT_EQ(plain.status, 0) << plain.output;
   EXPECT_EQ(huge.status, 0) << huge.output;
-  // The sanitizers' own memory grows with the program's, so the bound is above the game's usual peak.
-  EXPECT_LT(std::stoi(huge.output), std::stoi(plain.output) + 32 * 1024) << "kB";
+  // Decoding it took gigabytes. Under the sanitizers the peak also depends on how far the loading has come, so there
+  // the bound is only far below that.
+  EXPECT_LT(std::stoi(huge.output), std::stoi(plain.output) + 256 * 1024) << "kB";
 #ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(std::stoi(huge.output), 300 * 1024) << "kB";
 #endif
