@@ -15,6 +15,13 @@ namespace {
 class HeroAboard : public Deck {
  protected:
   Spot Mouth() const { return HeroEat::instance->mouthPosition; }
+  // Straight from the cargo to the mouth, and let go there.
+  void HandToMouth(Handle<ObjectDrag> item) {
+    Press(item);
+    MoveTo(Mouth(), 0.4f);
+    Wait(0.4f);
+    Release();
+  }
   bool Is(std::string_view state) const { return hero->GetCurrentClipName().starts_with(state); }
   bool ComesTo(std::string_view state, float seconds = 3) {
     return WaitUntil([&] { return Is(state); }, seconds);
@@ -47,10 +54,7 @@ TEST_F(HeroAboard, EatsFoodLetGoAtItsMouth) {
 TEST_F(HeroAboard, EatsFromTheCargoAndTheNextItemComesUp) {
   const auto duck = Load("duck");
   const auto cookie = Load("cookie");
-  Press(cookie);
-  MoveTo(Mouth(), 0.4f);
-  Wait(0.4f);
-  Release();
+  HandToMouth(cookie);
   Wait(2);
   EXPECT_FALSE(cookie);
   EXPECT_EQ(cargo->GetDropped(), duck);
@@ -60,10 +64,7 @@ TEST_F(HeroAboard, ABiteThatTheCargoThrowsOutStaysInItsMouth) {
   cargo->object.SetLocalScale(Vec3(4));  // Up to the mouth, so that the hero bites the top item.
   Load("duck");
   const auto cookie = Load("cookie");
-  Press(cookie);
-  MoveTo(Mouth(), 0.4f);
-  Wait(0.4f);
-  Release();
+  HandToMouth(cookie);
   Frames(3);
   ASSERT_TRUE(cookie->IsEating() && cargo->GetDropped() == cookie);
   cargo->DropOut(0, 0);
