@@ -1,6 +1,8 @@
 #include "persistence/value.h"
 
 #include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <utility>
 
 #include "persistence/record.h"
@@ -10,13 +12,111 @@ namespace {
 
 constexpr std::size_t kLargestUnindexedTable = 32;
 
-std::size_t Hash(const Value& value) {
-  return std::visit(
-      []<class T>(const T& held) -> std::size_t {
-        if constexpr (std::is_default_constructible_v<std::hash<T>>) return std::hash<T>{}(held);
-        return 0;
-      },
-      value.Held());
+std::size_t Mix(std::size_t seed, std::size_t hash) {
+  return seed ^ (hash + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+// Equal numbers hash alike, so 0 and -0 meet; every NaN hashes alike too, as SameKey takes them for one key.
+template <std::floating_point T>
+std::size_t HashNumber(T number) {
+  if (std::isnan(number)) return 0x7fc00000;
+  return std::hash<T>{}(number == 0 ? T(0) : number);
+}
+
+std::size_t HashNumbers(std::initializer_list<float> numbers) {
+  std::size_t hash = numbers.size();
+  for (const float number : numbers) hash = Mix(hash, HashNumber(number));
+  return hash;
+}
+
+std::size_t HashItems(const std::vector<Value>& items) {
+  std::size_t hash = items.size();
+  for (const Value& item : items) hash = Mix(hash, HashKey(item));
+  return hash;
+}
+
+// The order of the entries does not count, as it does not for ==.
+std::size_t HashTable(const Table& table) {
+  std::size_t hash = table.size();
+  for (const auto& [key, value] : table) hash += Mix(HashKey(key), HashKey(value));
+  return hash;
+}
+
+// By what == compares, so that equal values hash alike.
+template <class T>
+std::size_t HashContent(const T& held) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return HashNumber(held);
+  } else if constexpr (std::is_same_v<T, glm::vec2>) {
+    return HashNumbers({held.x, held.y});
+  } else if constexpr (std::is_same_v<T, glm::vec3>) {
+    return HashNumbers({held.x, held.y, held.z});
+  } else if constexpr (std::is_same_v<T, glm::vec4> || std::is_same_v<T, engine::Quat>) {
+    return HashNumbers({held.x, held.y, held.z, held.w});
+  } else if constexpr (std::is_same_v<T, engine::Color>) {
+    return HashNumbers({held.r, held.g, held.b, held.a});
+  } else if constexpr (std::is_same_v<T, engine::Color32>) {
+    return std::size_t{held.r} << 24 | std::size_t{held.g} << 16 | std::size_t{held.b} << 8 | held.a;
+  } else if constexpr (std::is_same_v<T, Box2>) {
+    return HashNumbers({held.min.x, held.min.y, held.size.x, held.size.y});
+  } else if constexpr (std::is_same_v<T, Box3>) {
+    return Mix(HashContent(held.center), HashContent(held.size));
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    return std::hash<std::int64_t>{}(held.time_since_epoch().count());
+  } else if constexpr (std::is_same_v<T, EnumValue>) {
+    return Mix(held.type.hash_code(), static_cast<std::size_t>(held.number));
+  } else if constexpr (std::is_same_v<T, ValueSequence>) {
+    return Mix(static_cast<std::size_t>(held.kind), HashItems(held.items));
+  } else if constexpr (std::is_same_v<T, ValueArray>) {
+    std::size_t hash = HashItems(held.items);
+    for (const int length : held.lengths) hash = Mix(hash, static_cast<std::size_t>(length));
+    return hash;
+  } else if constexpr (std::is_same_v<T, Table>) {
+    return HashTable(held);
+  } else {
+    return std::hash<T>{}(held);
+  }
+}
+
+bool SameNumbers(std::initializer_list<float> a, std::initializer_list<float> b) {
+  return std::ranges::equal(a, b, [](float x, float y) { return x == y || (std::isnan(x) && std::isnan(y)); });
+}
+
+bool SameItems(const std::vector<Value>& a, const std::vector<Value>& b) { return std::ranges::equal(a, b, SameKey); }
+
+bool SameTable(const Table& a, const Table& b) {
+  return a.size() == b.size() && std::ranges::all_of(a, [&](const TableEntry& entry) {
+           const Value* match = b.Find(entry.key);
+           return match && SameKey(*match, entry.value);
+         });
+}
+
+// ==, but with a NaN that matches any NaN, so that a table keyed by them keeps one place for them.
+template <class T>
+bool SameContent(const T& a, const T& b) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+  } else if constexpr (std::is_same_v<T, glm::vec2>) {
+    return SameNumbers({a.x, a.y}, {b.x, b.y});
+  } else if constexpr (std::is_same_v<T, glm::vec3>) {
+    return SameNumbers({a.x, a.y, a.z}, {b.x, b.y, b.z});
+  } else if constexpr (std::is_same_v<T, glm::vec4> || std::is_same_v<T, engine::Quat>) {
+    return SameNumbers({a.x, a.y, a.z, a.w}, {b.x, b.y, b.z, b.w});
+  } else if constexpr (std::is_same_v<T, engine::Color>) {
+    return SameNumbers({a.r, a.g, a.b, a.a}, {b.r, b.g, b.b, b.a});
+  } else if constexpr (std::is_same_v<T, Box2>) {
+    return SameContent(a.min, b.min) && SameContent(a.size, b.size);
+  } else if constexpr (std::is_same_v<T, Box3>) {
+    return SameContent(a.center, b.center) && SameContent(a.size, b.size);
+  } else if constexpr (std::is_same_v<T, ValueSequence>) {
+    return a.kind == b.kind && SameItems(a.items, b.items);
+  } else if constexpr (std::is_same_v<T, ValueArray>) {
+    return a.element == b.element && a.lengths == b.lengths && SameItems(a.items, b.items);
+  } else if constexpr (std::is_same_v<T, Table>) {
+    return SameTable(a, b);
+  } else {
+    return a == b;
+  }
 }
 
 bool IsSequence(const Value& value, SequenceKind kind) {
@@ -34,6 +134,15 @@ bool IsOfNamedType(const Value& value, const RecordType* type) {
 }
 
 }  // namespace
+
+std::size_t HashKey(const Value& value) {
+  return std::visit([](const auto& held) { return HashContent(held); }, value.Held());
+}
+
+bool SameKey(const Value& a, const Value& b) {
+  if (a.Held().index() != b.Held().index()) return false;
+  return std::visit([&]<class T>(const T& held) { return SameContent(held, *std::get_if<T>(&b.Held())); }, a.Held());
+}
 
 bool Value::operator==(const Value& other) const { return _held == other._held; }
 
@@ -73,16 +182,22 @@ Table::Table(std::initializer_list<TableEntry> entries) {
   for (const auto& [key, value] : entries) Set(key, value);
 }
 
-const Value* Table::Find(const Value& key) const {
+std::optional<std::size_t> Table::IndexOf(const Value& key) const {
   if (size() <= kLargestUnindexedTable) {
-    const TableEntry* entry = std::ranges::find(*this, key, &TableEntry::key);
-    return entry == end() ? nullptr : &entry->value;
+    const auto entry = std::ranges::find_if(_entries, [&](const TableEntry& entry) { return SameKey(entry.key, key); });
+    if (entry == _entries.end()) return std::nullopt;
+    return static_cast<std::size_t>(entry - _entries.begin());
   }
-  for (std::size_t i = _positions.size(); i < size(); ++i) _positions.emplace(Hash(_entries[i].key), i);
-  for (auto [match, last] = _positions.equal_range(Hash(key)); match != last; ++match) {
-    if (_entries[match->second].key == key) return &_entries[match->second].value;
+  for (std::size_t i = _positions.size(); i < size(); ++i) _positions.emplace(HashKey(_entries[i].key), i);
+  for (auto [match, last] = _positions.equal_range(HashKey(key)); match != last; ++match) {
+    if (SameKey(_entries[match->second].key, key)) return match->second;
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+const Value* Table::Find(const Value& key) const {
+  const std::optional<std::size_t> index = IndexOf(key);
+  return index ? &_entries[*index].value : nullptr;
 }
 
 Value* Table::Find(const Value& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
@@ -106,14 +221,19 @@ void Table::SetIfAbsent(Value key, Value value) {
 }
 
 void Table::Erase(const Value& key) {
-  const auto entry = std::ranges::find(_entries, key, &TableEntry::key);
-  if (entry == _entries.end()) return;
-  _entries.erase(entry);
+  const std::optional<std::size_t> index = IndexOf(key);
+  if (!index) return;
+  _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(*index));
   _positions.clear();
 }
 
 void Table::EraseKeysOf(const Table& keys) {
   std::erase_if(_entries, [&](const TableEntry& entry) { return keys.Contains(entry.key); });
+  _positions.clear();
+}
+
+void Table::EraseFirst(std::size_t count) {
+  _entries.erase(_entries.begin(), _entries.begin() + static_cast<std::ptrdiff_t>(std::min(count, size())));
   _positions.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -100,6 +101,11 @@ struct ValueArray {
   bool operator==(const ValueArray&) const;
 };
 
+// How a table matches its keys: by ==, except that a NaN matches any NaN, so that such keys take one place, as they
+// would in a table keyed by their bits. Equal keys hash alike.
+bool SameKey(const Value& a, const Value& b);
+std::size_t HashKey(const Value& key);
+
 // Keys to values, in the order in which the keys were first set.
 class Table {
  public:
@@ -125,6 +131,8 @@ class Table {
   void Erase(const Value& key);
   // In one pass, where erasing them one by one would move every later entry each time.
   void EraseKeysOf(const Table& keys);
+  // The `count` entries that were set first, in one step.
+  void EraseFirst(std::size_t count);
 
   std::size_t size() const;
   bool empty() const;
@@ -133,6 +141,8 @@ class Table {
   bool operator==(const Table& other) const;
 
  private:
+  std::optional<std::size_t> IndexOf(const Value& key) const;
+
   std::vector<TableEntry> _entries;
   // Hash of a key to its position. Only large tables have it, and a search first brings it up to date.
   mutable std::unordered_multimap<std::size_t, std::size_t> _positions;

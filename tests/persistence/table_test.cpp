@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <unordered_set>
+
+#include "persistence/binmsg/format.h"
+
+namespace boats {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using engine::Color;
+using engine::Color32;
+using engine::Quat;
+
+// A file keeps 2^18 values, the root among them, so this many keys, each with a value, fill it.
+constexpr int kKeysAtTheLimit = (1 << 17) - 1;
+
+struct KeyKind {
+  const char* name;
+  std::function<Value(int)> make;  // A different key for each number.
+  int count = kKeysAtTheLimit;
+};
+
+Value ListOf(std::vector<Value> items) { return ValueSequence{SequenceKind::List, std::move(items)}; }
+
+// As the file keeps it: in a byte.
+float Channel(int i) { return (float(i & 255) + 0.5f) / 255; }
+
+float Number(int i) { return static_cast<float>(i) * 0.25f - 1000; }
+
+const std::vector<KeyKind>& KeyKinds() {
+  static const std::vector<KeyKind> kinds = {
+      {"int", [](int i) { return Value(i * 7919); }},
+      {"int64", [](int i) { return Value(std::int64_t{i} << 40); }},
+      {"uint64", [](int i) { return Value(std::uint64_t(i) * 0x9E3779B97F4A7C15u); }},
+      {"uint32", [](int i) { return Value(std::uint32_t(i) << 14); }},
+      {"uint16", [](int i) { return Value(std::uint16_t(i)); }, 1 << 16},
+      {"char", [](int i) { return Value(char16_t(i)); }, 1 << 16},
+      {"float", [](int i) { return Value(Number(i)); }},
+      {"double", [](int i) { return Value(double(i) * 1e-3); }},
+      {"date", [](int i) { return Value(BinMsg::kEpoch + std::chrono::seconds(i * 60)); }},
+      {"vector2", [](int i) { return Value(glm::vec2(Number(i), 0)); }},
+      {"vector3", [](int i) { return Value(glm::vec3(0, 1, Number(i))); }},
+      {"vector4", [](int i) { return Value(glm::vec4(1, Number(i), 0, 0)); }},
+      {"rotation", [](int i) { return Value(Quat(1, 0, Number(i), 0)); }},
+      {"colour",
+       [](int i) {
+         return Value(Color{Channel(i), Channel(i >> 8), Channel(i >> 16), 1});
+       }},
+      {"colour32",
+       [](int i) {
+         return Value(Color32{std::uint8_t(i), std::uint8_t(i >> 8), std::uint8_t(i >> 16), 9});
+       }},
+      {"rectangle",
+       [](int i) {
+         return Value(Box2{{0, Number(i)}, {1, 1}});
+       }},
+      {"bounds",
+       [](int i) {
+         return Value(Box3{{0, 0, 0}, {Number(i), 1, 1}});
+       }},
+      {"text", [](int i) { return Value(std::to_string(i)); }},
+      // Containers count their items as values too.
+      {"list", [](int i) { return ListOf({i}); }, 80000},
+      {"array",
+       [](int i) {
+         return Value(ValueArray{{ValueType::Int32}, {i}});
+       },
+       80000},
+      {"table",
+       [](int i) {
+         return Value(Table{{i, true}});
+       },
+       60000},
+  };
+  return kinds;
+}
+
+// A table file with the keys, each mapped to null, written out by hand so that keys that are alike stay apart.
+Bytes TableFile(int count, const std::function<Value(int)>& key) {
+  Bytes file = {0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                std::uint8_t(BinMsg::kTable | (24 + (count >> 16))),
+                std::uint8_t(count >> 8),
+                std::uint8_t(count)};
+  for (int i = 0; i < count; ++i) {
+    const Bytes encoded = BinMsg::Encode(key(i));
+    file.insert(file.end(), encoded.begin() + 6, encoded.end());
+    file.push_back(BinMsg::kNull);
+  }
+  return file;
+}
+
+TEST(Table, KeysOfEveryKindHashByWhatTheyHold) {
+  for (const KeyKind& kind : KeyKinds()) {
+    std::unordered_set<std::size_t> hashes;
+    for (int i = 0; i < kind.count; ++i) hashes.insert(HashKey(kind.make(i)));
+    EXPECT_GT(hashes.size(), kind.count * 0.99) << kind.name;
+  }
+}
+
+TEST(Table, KeysThatAreEqualTakeOnePlaceAndNaNsTakeOneBetweenThem) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float otherNan = -std::nanf("7");
+  const std::pair<Value, Value> alike[] = {
+      {0.0f, -0.0f},
+      {0.0, -0.0},
+      {nan, otherNan},
+      {std::numeric_limits<double>::quiet_NaN(), -std::nan("3")},
+      {glm::vec2(nan, 1), glm::vec2(otherNan, 1)},
+      {glm::vec3(0, -0.0f, nan), glm::vec3(-0.0f, 0, otherNan)},
+      {Quat(nan, 0, 0, 0), Quat(otherNan, 0, 0, 0)},
+      {Color{nan, 0, 0, 1}, Color{otherNan, -0.0f, 0, 1}},
+      {Box3{{nan, 0, 0}, {}}, Box3{{otherNan, 0, 0}, {}}},
+      {ListOf({1, nan}), ListOf({1, otherNan})},
+      {Table{{"a", 1}, {"b", nan}}, Table{{"b", otherNan}, {"a", 1}}},
+  };
+  // A small table searches its keys one by one, a large one by their hashes: both must agree.
+  for (const int others : {0, 100}) {
+    for (const auto& [first, second] : alike) {
+      Table table;
+      for (int i = 0; i < others; ++i) table.Set(i, i);
+      table.Set(first, 1);
+      table.Set(second, 2);
+      EXPECT_EQ(table.size(), others + 1u);
+      EXPECT_TRUE(table[first] == 2);
+      table.Erase(first);
+      EXPECT_EQ(table.size(), std::size_t(others));
+    }
+  }
+  EXPECT_EQ((Table{{1, 1}, {1u, 1}, {1.0f, 1}, {ListOf({1}), 1}, {ListOf({1.0f}), 1}}).size(), 5u);
+}
+
+// Reading a table costs each key one look among those of the same hash, so a hostile file of equal hashes is slow.
+TEST(Table, AFileAtTheLimitsOfAnyKindOfKeyReadsInTimeThatFollowsItsSize) {
+  // Texts are written by Encode below, as they are interned past the room that this header gives.
+  std::vector<KeyKind> kinds = KeyKinds();
+  std::erase_if(kinds, [](const KeyKind& kind) { return std::string_view(kind.name) == "text"; });
+  // Each NaN replaces the one before, as in a table keyed by their bits.
+  kinds.push_back({"NaN", [](int i) { return Value(std::nanf(std::to_string(i).c_str())); }});
+  kinds.push_back({"NaN vector", [](int i) { return Value(glm::vec2(std::nanf(""), float(i % 3))); }});
+  const std::map<std::string_view, std::size_t> fewer = {{"NaN", 1}, {"NaN vector", 3}};
+  for (const KeyKind& kind : kinds) {
+    const Bytes file = TableFile(kind.count, kind.make);
+    const auto start = std::chrono::steady_clock::now();
+    const Value read = BinMsg::Decode(file);
+    // Far below the minutes that reading took when every key of such a kind shared one hash.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << kind.name;
+    const auto few = fewer.find(kind.name);
+    EXPECT_EQ(read.If<Table>()->size(), few == fewer.end() ? std::size_t(kind.count) : few->second) << kind.name;
+  }
+  Table texts;
+  for (int i = 0; i < kKeysAtTheLimit; ++i) texts.Set(std::to_string(i), Value());
+  EXPECT_EQ(BinMsg::Decode(BinMsg::Encode(texts)).If<Table>()->size(), texts.size());
+}
+
+}  // namespace
+}  // namespace boats
