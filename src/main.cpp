@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/standard_streams.h"
 #include "engine/text/localization.h"
 
 using namespace boats;
@@ -73,6 +74,7 @@ int Fail(const std::exception& reason, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardStreams();
   CLI::App options("A touch game for small children: pick a boat and sail from port to port.", "boats");
   try {
     std::string language = Device::Language();
