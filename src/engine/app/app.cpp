@@ -41,6 +41,7 @@ App::App(AppConfig config) {
   Platform::UseDataFolder(config.dataFolder);
   Screen::Resize(config.width, config.height);
 
+  if (!config.headless) _quitSignals.emplace();
   if (!config.headless) _window = std::make_unique<Window>(config);
   if (!config.headless) Audio::OpenSpeakers();
   Screen::TakeChange();
@@ -65,6 +66,7 @@ void App::Run() {
 void App::PlayFrame() {
   const float seconds = _window ? _window->WaitForFrame() : Time::kFrame;
   if (_window) _window->PollEvents();
+  if (QuitSignals::Caught()) RequestQuit();
   StepFrame(seconds);
 }
 

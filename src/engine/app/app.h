@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/app/quit_signals.h"
 #include "engine/core/time.h"
 #include "engine/platform/scratch_folder.h"
 #include "engine/scene/scenes.h"
@@ -54,6 +55,7 @@ class App {
   void StepPhysics();
 
   std::optional<ScratchFolder> _scratchData;
+  std::optional<QuitSignals> _quitSignals;
   std::unique_ptr<Window> _window;
   bool _paused = false;
   bool _focused = true;

@@ -27,8 +27,8 @@ void SetHints(bool offscreen) {
     // Left to itself, SDL falls back to a driver that shows nothing, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
   }
-  // Nobody reads the events of an off-screen run, so a signal must end it in the usual way.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  // The App owns the quit signals: an off-screen run ends on them in the usual way, a played one quits cleanly.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
