@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/gpu/lost_display.h"
+
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver holds memory until the process ends; once unloaded, that would read as leaks. D-Bus does leak.
 extern "C" int dlclose(void*) { return 0; }
@@ -50,6 +52,7 @@ SDL_Window* CreateWindow(const SurfaceOptions& options) {
 
 Surface::Surface(const SurfaceOptions& options) {
   SetHints(options.offscreen);
+  if (!options.offscreen) EndAtOnceWhenTheDisplayIsLost();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
   }
