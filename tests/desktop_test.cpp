@@ -1,6 +1,5 @@
 // The real game on a desktop: its own X server that goes away, descriptors that a launcher closed, signals.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <iterator>
@@ -37,7 +36,11 @@ constexpr char kPrelude[] = R"(
 )";
 
 // A fault here is a game that never ends, so the bound is only far beyond what a loaded machine takes.
+#ifdef __SANITIZE_ADDRESS__
+constexpr char kBound[] = "15";  // A clean quit under the sanitizers, beside a full test run, can take seconds.
+#else
 constexpr char kBound[] = "5";
+#endif
 
 // Runs the bash script in `folder`, with the game's program in $BOATS, and gives what it printed.
 std::string Script(const std::string& script, const std::filesystem::path& folder) {
