@@ -1,12 +1,14 @@
 find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# To make hostile pictures.
+pkg_check_modules(PICTURE_MAKERS REQUIRED IMPORTED_TARGET zlib libjpeg)
 include(GoogleTest)
 
 # The Player and the tour's stops serve both the tests and the playtest tool.
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support OBJECT ${support_sources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC content GTest::gmock PRIVATE PkgConfig::HTTPLIB)
+target_link_libraries(test_support PUBLIC content GTest::gmock PRIVATE PkgConfig::HTTPLIB PkgConfig::PICTURE_MAKERS)
 target_precompile_headers(test_support PRIVATE ${PRECOMPILED_HEADERS})
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp)

@@ -59,6 +59,7 @@ class Texture {
   friend class Sprite;
   friend class Batch;
   friend class Graphics;
+  friend class PictureDecoding;
 
   explicit Texture(Bitmap pixels);
   TextureData& Data() const;

@@ -4,21 +4,14 @@
 #include "engine/net/http.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
-#include "engine/render/texture.h"
+#include "engine/render/untrusted/picture_decoding.h"
 #include "shell/parents/load_image_from_cache.h"
 
 namespace boats {
 namespace {
 
 constexpr std::size_t kLargestList = 256 << 10;
-constexpr std::size_t kLargestPicture = 4 << 20;
 constexpr int kNarrowestPicture = 4;
-
-bool SavePicture(const std::string& reply, const std::filesystem::path& file) {
-  const Bytes bytes(reply.begin(), reply.end());
-  const Texture picture = Texture::Decode(bytes);
-  return picture && picture.Width() >= kNarrowestPicture && !ReplaceFile(file, bytes);
-}
 
 }  // namespace
 
@@ -63,17 +56,27 @@ void BannerLoader::InitFromJson() {
   }
 }
 
+// The picture is checked by decoding it off the main thread, since it may be made to take memory and time.
 Routine BannerLoader::DownloadAndSave(int bannerIndex, Action onComplete) {
   if (!IsWebAddress(banners[bannerIndex].urlToImage)) co_return;
-  HttpRequest request(banners[bannerIndex].urlToImage);
-  request.maxReplyBytes = kLargestPicture;
-  request.timeout = requestTimeOut;
-  request.Send();
-  while (!request.IsDone()) co_await NextFrame();
+  auto request = std::make_unique<HttpRequest>(banners[bannerIndex].urlToImage);
+  request->maxReplyBytes = LoadImageFromCache::kLargestPicture;
+  request->timeout = requestTimeOut;
+  request->Send();
+  while (!request->IsDone()) co_await NextFrame();
+  if (request->Failed()) {
+    Log::Info("{}", request->Error());
+    co_return;
+  }
 
-  if (request.Failed()) {
-    Log::Info("{}", request.Error());
-  } else if (SavePicture(request.Body(), banners[bannerIndex].localImagePath)) {
+  const Bytes bytes(request->Body().begin(), request->Body().end());
+  request.reset();
+  PictureDecoding decoding(bytes);
+  while (!decoding.IsDone()) co_await NextFrame();
+  const Texture picture = decoding.Picture();
+  if (!picture || picture.Width() < kNarrowestPicture) {
+    Log::Info("Banner {} has no picture that can be shown", bannerIndex);
+  } else if (!ReplaceFile(banners[bannerIndex].localImagePath, bytes)) {
     banners[bannerIndex].isDownloaded = true;
     onComplete();
   }

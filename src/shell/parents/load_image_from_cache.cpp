@@ -4,16 +4,16 @@
 #include "common/misc.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "engine/render/untrusted/picture_decoding.h"
 #include "shell/parents/banner_loader.h"
 #include "shell/parents/outward_links.h"
 #include "shell/popups/ui_controller.h"
 
 namespace boats {
 
-Texture LoadImageFromCache::LoadImage(const std::filesystem::path& path) {
-  const Texture picture = Texture::Decode(ReadWholeFile(path).value_or(Bytes()));
-  if (picture) picture.SetName("LoadImageFromCache_texture");
-  return picture;
+Bytes LoadImageFromCache::ReadPicture(const std::filesystem::path& path) {
+  std::error_code error;
+  return path.empty() ? Bytes() : ReadWholeFile(path, kLargestPicture, error).value_or(Bytes());
 }
 
 void LoadImageFromCache::ShowBanner(int bannerIndex) {
@@ -21,15 +21,25 @@ void LoadImageFromCache::ShowBanner(int bannerIndex) {
   const BannerLoader::Banner slot = BannerLoader::banners[bannerIndex];
   const std::string file = slot.urlToImage.substr(slot.urlToImage.rfind('/') + 1);
   _bannerName = file.substr(0, file.find('.'));
+  StopRoutine(_showing);
+  _showing = StartRoutine(LoadAndShow(slot.localImagePath, slot.linkUrl));
+}
 
-  const Texture picture = LoadImage(slot.localImagePath);
-  if (!picture) return Log::Info("No Image");
-  if (slot.linkUrl.empty()) return Log::Info("No Banner URL");
-  if (!rawImage) return Log::Info("No rawImage");
+// A stored picture is read back with the same care as one that has just come, since anyone may have changed it.
+Routine LoadImageFromCache::LoadAndShow(std::filesystem::path picturePath, std::string link) {
+  PictureDecoding decoding(ReadPicture(picturePath));
+  while (!decoding.IsDone()) co_await NextFrame();
+  const Texture picture = decoding.Picture();
+  const char* const missing = !picture ? "No Image" : link.empty() ? "No Banner URL" : !rawImage ? "No rawImage" : "";
+  if (*missing) {
+    Log::Info("{}", missing);
+    co_return;
+  }
+  picture.SetName("LoadImageFromCache_texture");
   ShowPicture(picture);
   if (!std::exchange(_subscribed, true)) {
     for (const auto& button : {image, banner}) {
-      button->onClick.Add(this, &LoadImageFromCache::OnClick, slot.linkUrl);
+      button->onClick.Add(this, &LoadImageFromCache::OnClick, link);
       button->onClick.Add(this, &LoadImageFromCache::TaponAds_SendEvent);
     }
   }

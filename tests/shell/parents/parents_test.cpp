@@ -3,10 +3,13 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "common/constants_boat.h"
 #include "common/settings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
+#include "engine/render/art/bitmap.h"
 #include "persistence/user_preferences.h"
 #include "ride/road/boats_garrage.h"
 #include "shell/parents/banner_loader.h"
@@ -14,6 +17,7 @@
 #include "shell/parents/mail.h"
 #include "shell/parents/rate_manager.h"
 #include "support/analytics_queue.h"
+#include "support/hostile_pictures.h"
 #include "support/outdoor_steps.h"
 #include "support/parent_steps.h"
 #include "support/ride_steps.h"
@@ -246,6 +250,7 @@ TEST_F(Parents, ABannerIsStoredAsItCameAndOpensBehindTheGate) {
   EXPECT_THAT(maker.opened, ElementsAre("https://maker.example/ships"));
 
   player->JumpTo(ConstantsBoat::mainMenuScene);
+  AwaitNetwork(*player, "the stored banner", [] { return Shows("Banner"); });
   Device::forcedReachability = NetworkReachability::NotReachable;
   Tap("Banner");
   EXPECT_TRUE(Shows("ConnectionAlert") && !Shows("ParentGate"));
@@ -272,6 +277,54 @@ TEST_F(Parents, BadPicturesAndForeignAddressesNeverBecomeBanners) {
   }
   player->JumpTo(ConstantsBoat::mainMenuScene);
   EXPECT_FALSE(Shows("Banner"));
+}
+
+// What the process holds now and at most since the last call, in MiB.
+std::pair<int, int> MemoryNowAndAtPeak() {
+  std::map<std::string, int> fields;
+  std::ifstream status("/proc/self/status");
+  for (std::string name; status >> name;) {
+    if (name == "VmRSS:" || name == "VmHWM:") status >> fields[name];
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return {fields["VmRSS:"] / 1024, fields["VmHWM:"] / 1024};
+}
+
+TEST_F(Parents, APictureThatInflatesToGigabytesTakesNoMoreMemoryThanItsPixels) {
+  maker.server.Answer("/bomb.png", {.body = ExplodingPng(kLargestDecodedSide, std::size_t{1} << 30)});
+  maker.OfferBanners({{"/bomb.png", "https://maker.example/bomb"}});
+  maker.server.Hold();
+  Start();
+  const int before = MemoryNowAndAtPeak().first;
+  maker.server.Release();
+  AwaitNetwork(*player, "the banner", [] { return Shows("Banner"); });
+  // Its pixels are 16 MiB; the whole of its data would be a thousand.
+  EXPECT_LT(MemoryNowAndAtPeak().second - before, 256) << "MiB";
+}
+
+TEST_F(Parents, APictureOfEndlessScansHoldsNoFrameUpAndIsRefused) {
+  maker.server.Answer("/scans.jpg", {.body = JpegOfEndlessScans(kLargestDecodedSide, 10'000)});
+  maker.OfferBanners({{"/scans.jpg", "https://maker.example/scans"}});
+  maker.server.Hold();
+  Start();
+  auto last = std::chrono::steady_clock::now();
+  std::chrono::duration<float> longest{};
+  player->afterFrame = [&] {
+    const auto now = std::chrono::steady_clock::now();
+    longest = std::max<std::chrono::duration<float>>(longest, now - last);
+    last = now;
+  };
+  bool refused = false;
+  const int listener = Log::AddListener(
+      [&](LogType, const std::string& message) { refused |= message == "Banner 0 has no picture that can be shown"; });
+  maker.server.Release();
+  AwaitNetwork(*player, "the picture's refusal", [&] { return refused; });
+  Log::RemoveListener(listener);
+  ASSERT_EQ(BannerLoader::banners.size(), 1u);
+  EXPECT_FALSE(BannerLoader::banners[0].isDownloaded || exists(BannerLoader::banners[0].localImagePath));
+  // Decoding it in a frame took half a minute.
+  EXPECT_LT(longest.count(), 5) << "seconds in a frame";
 }
 
 // The scene's banner, on a server that takes requests and answers none until it is released.

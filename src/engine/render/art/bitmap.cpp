@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kMaxDecodedSide = 2040;  // What an atlas page holds.
 constexpr uint32_t kAlphaMask = 0xFF000000;
 
 template <typename Function>
@@ -106,7 +105,7 @@ std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes) {
   int width = 0;
   int height = 0;
   if (!stbi_info_from_memory(bytes.data(), size, &width, &height, nullptr)) return std::nullopt;
-  if (width < 1 || height < 1 || width > kMaxDecodedSide || height > kMaxDecodedSide) return std::nullopt;
+  if (width < 1 || height < 1 || width > kLargestDecodedSide || height > kLargestDecodedSide) return std::nullopt;
   stbi_uc* decoded = stbi_load_from_memory(bytes.data(), size, &width, &height, nullptr, kChannels);
   if (!decoded) return std::nullopt;
   Bitmap bitmap(width, height);

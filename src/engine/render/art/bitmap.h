@@ -43,7 +43,11 @@ Bitmap Halve(const Bitmap& source);
 // is at least `minAlpha`.
 std::vector<Column> Silhouette(const Bitmap& bitmap, int bands, int minAlpha, int margin);
 
-// Reads PNG or JPEG bytes; none when they are broken or unreasonably large.
+// The longest side of a picture that is decoded; what an atlas page holds.
+constexpr int kLargestDecodedSide = 2040;
+
+// Reads PNG or JPEG bytes of our own art; none when they are broken or unreasonably large. Pictures from outside go
+// through DecodeUntrustedImage.
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes);
 bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct PictureJob;
+
+// Decodes a PNG or JPEG from outside the game on the engine's picture thread, with decoders made for hostile input.
+// Look at IsDone in later frames; nothing here blocks. Destroying it abandons the work.
+//
+//   PictureDecoding decoding(std::move(bytes));
+//   while (!decoding.IsDone()) co_await NextFrame();
+//   const Texture picture = decoding.Picture();
+class PictureDecoding {
+ public:
+  explicit PictureDecoding(std::vector<uint8_t> bytes);
+  PictureDecoding(const PictureDecoding&) = delete;
+  PictureDecoding& operator=(const PictureDecoding&) = delete;
+  ~PictureDecoding();
+
+  bool IsDone() const;
+  // Once done: none when the bytes held no picture that the game takes. The pixels go to the first call.
+  Texture Picture();
+
+ private:
+  std::shared_ptr<PictureJob> _job;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/untrusted/untrusted_image.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "engine/platform/scratch_folder.h"
+#include "engine/render/texture.h"
+#include "support/hostile_pictures.h"
+
+namespace boats {
+namespace {
+
+using namespace engine;
+
+std::span<const uint8_t> BytesOf(const std::string& file) {
+  return {reinterpret_cast<const uint8_t*>(file.data()), file.size()};
+}
+
+std::optional<Bitmap> Decode(const std::string& file) {
+  const std::atomic<bool> goOn = false;
+  return DecodeUntrustedImage(BytesOf(file), goOn);
+}
+
+std::string PngOfTexture(const Texture& texture) {
+  const ScratchFolder folder;
+  texture.SavePng(folder.Path() / "picture.png");
+  const Bytes bytes = ReadWholeFile(folder.Path() / "picture.png").value();
+  return {bytes.begin(), bytes.end()};
+}
+
+TEST(UntrustedImages, ReadAsTheArtDecoderReadsThem) {
+  const Texture texture = Texture::Create(3, 2);
+  texture.SetPixel(2, 0, {10, 20, 30, 40});
+  texture.SetPixel(0, 1, {200, 0, 100, 255});
+  const std::string png = PngOfTexture(texture);
+  const std::optional<Bitmap> decoded = Decode(png);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixels, DecodeImage(BytesOf(png))->pixels);
+
+  for (const auto& [progressive, grey] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    const std::string jpeg = FlatJpeg(40, progressive, grey);
+    const std::optional<Bitmap> picture = Decode(jpeg);
+    ASSERT_TRUE(picture) << progressive << grey;
+    EXPECT_EQ(picture->width, 40);
+    EXPECT_EQ(picture->pixels, DecodeImage(BytesOf(jpeg))->pixels) << progressive << grey;
+  }
+}
+
+TEST(UntrustedImages, RefuseWhatIsBrokenTooLargeOrOfAnotherKind) {
+  const std::string png = ExplodingPng(30, 0);
+  const std::string wide = ExplodingPng(kLargestDecodedSide + 1, 0);
+  for (const auto& [bad, what] : {
+           std::pair{std::string(), "nothing"},
+           {std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13), "a GIF"},
+           {png.substr(0, png.size() / 2), "half a PNG"},
+           {wide, "a PNG too wide"},
+           {FlatJpeg(kLargestDecodedSide + 8, false), "a JPEG too wide"},
+           {FlatJpeg(40, true).substr(0, 20), "the start of a JPEG"},
+           {JpegOfEndlessScans(16, 200), "a JPEG of 200 scans"},
+       }) {
+    EXPECT_FALSE(Decode(bad)) << what;
+  }
+  EXPECT_TRUE(Decode(JpegOfEndlessScans(16, 20))) << "a JPEG of 20 scans";
+  EXPECT_TRUE(Decode(png));
+}
+
+TEST(UntrustedImages, StopWhenAbandoned) {
+  const std::atomic<bool> abandon = true;
+  for (const std::string& picture : {ExplodingPng(30, 0), FlatJpeg(40, false), FlatJpeg(40, true)}) {
+    EXPECT_FALSE(DecodeUntrustedImage(BytesOf(picture), abandon));
+  }
+}
+
+}  // namespace
+}  // namespace boats
