@@ -82,12 +82,15 @@ PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temp
 
 void PrefsData::Open(const Bytes& bytes) {
   _initialSize = bytes.size();
+  // What a crash or a power cut leaves may still decode, to null or a text, and is kept all the same.
+  if (bytes.empty()) return;
   std::optional<Value> root = TryDecode(_id, bytes);
-  if (!root) {
-    _found = Found::kDamage;
-  } else if (Table* table = root->If<Table>()) {
-    _data = std::move(*table);
+  if (root && root->If<Table>()) {
+    _data = std::move(*root->If<Table>());
+    return;
   }
+  if (root) WarnDamaged(_id, "its file holds no table");
+  _found = Found::kDamage;
 }
 
 bool PrefsData::Set(const std::string& key, Value value) {
@@ -106,6 +109,10 @@ void PrefsData::Put(Value key, Value value) {
 
 void PrefsData::DeleteKey(const Value& key) {
   if (!_data.empty()) Change().Erase(key);
+}
+
+void PrefsData::DeleteFirst(std::size_t count) {
+  if (count > 0 && !_data.empty()) Change().EraseFirst(count);
 }
 
 void PrefsData::DeleteKeysOf(const Table& keys) {

@@ -24,9 +24,9 @@ std::optional<T> CastStored(const Value& value) {
 }
 
 // One open store: a table that is read from its file once and written whole. A missing or damaged file gives an empty
-// store; a damaged one is kept beside it as ".damaged" before it is first replaced. A file that is there but cannot be
-// read gives an empty store that is never written. A write that fails is logged and returns false; the old file stays
-// whole and the store dirty.
+// store; a damaged one, which is any file that is not empty and holds no table, is kept beside it as ".damaged" before
+// it is first replaced. A file that is there but cannot be read gives an empty store that is never written. A write
+// that fails is logged and returns false; the old file stays whole and the store dirty.
 class PrefsData {
  public:
   // With an empty id the store never reaches the disk.
@@ -56,6 +56,8 @@ class PrefsData {
   void Put(Value key, Value value);
   void DeleteKey(const Value& key);
   void DeleteKeysOf(const Table& keys);
+  // The `count` keys that were set first.
+  void DeleteFirst(std::size_t count);
   void DeleteAll();
   void SetData(Table data);
 

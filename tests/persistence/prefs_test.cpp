@@ -1,5 +1,6 @@
 #include "persistence/prefs.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -44,6 +45,19 @@ class WarningWatch {
   std::vector<std::string> _warnings;
   int _listener;
 };
+
+// Whether `check` holds when run by a user without privileges, in a child process.
+bool AsUnprivilegedUser(const std::function<bool()>& check) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    _exit(dropped && check() ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class PrefsTest : public testing::Test {
  protected:
@@ -180,6 +194,42 @@ TEST_F(PrefsTest, ADamagedFileIsKeptBesideTheStoreBeforeItIsFirstReplaced) {
   EXPECT_EQ(ReadWholeFile(file), cut);
 }
 
+// What a crash or a power cut leaves may still decode, but to something that is not a table.
+TEST_F(PrefsTest, AFileThatIsNotEmptyAndHoldsNoTableIsKeptAsDamaged) {
+  Table sessions;
+  for (int session = 1; session <= 77; ++session)
+    sessions.Set("session-" + std::to_string(session), std::string(260, 's'));
+  Bytes zeroedStart = BinMsg::Encode(sessions);
+  ASSERT_GT(zeroedStart.size(), 20000u);
+  std::fill_n(zeroedStart.begin(), 16, 0);
+  const Bytes cases[] = {
+      zeroedStart,
+      Bytes(153, 0),
+      BinMsg::Encode(Value("text")),
+      BinMsg::Encode(Value(ValueSequence{SequenceKind::List, {1, 2}})),
+      {0, 0, 0, 0, 0, 0, 26},  // A tag that nothing uses.
+      {0, 0, 3},
+  };
+  const std::filesystem::path kept = Prefs::GetPath("a", false).string() + ".damaged";
+  for (const Bytes& damaged : cases) {
+    std::filesystem::remove(kept);
+    Prefs::Write("a", damaged, false);
+    const WarningWatch warnings;
+    Prefs::Data store = Prefs::Load("a", false);
+    EXPECT_TRUE(store.GetData().empty());
+    EXPECT_TRUE(store.Set("app-session", 1));
+    EXPECT_TRUE(store.Set("app-session", 2));
+    EXPECT_EQ(ReadWholeFile(kept), damaged);
+    EXPECT_EQ(Prefs::Load("a", false).Get("app-session", 0), 2);
+    EXPECT_EQ(warnings.CountWith("damaged"), 2u) << "that it is damaged, and where it is kept";
+  }
+  // An empty file has nothing to keep.
+  std::filesystem::remove(kept);
+  Prefs::Write("a", {}, false);
+  EXPECT_TRUE(Prefs::Load("a", false).Set("app-session", 1));
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
 TEST_F(PrefsTest, AFileLargerThanAnyStoreIsTakenForDamagedWithoutBeingRead) {
   const std::filesystem::path file = Prefs::GetPath("a", false);
   const auto tableOfSize = [](std::size_t size) {
@@ -215,19 +265,18 @@ TEST_F(PrefsTest, AFileThatIsThereButCannotBeReadIsLeftAloneForTheRun) {
   ASSERT_EQ(mkfifo(file("pipe").c_str(), 0600), 0);
   std::ofstream(file("locked")) << "ours";
   std::filesystem::permissions(file("locked"), std::filesystem::perms::none);
-  // Root reads a file whatever its permissions say.
-  std::vector<const char*> ids = {"link", "loop", "pipe"};
-  if (geteuid() != 0) ids.push_back("locked");
-
-  for (const char* id : ids) {
+  const auto isLeftAlone = [](const char* id) {
     const WarningWatch warnings;
     Prefs::Data store = Prefs::Load(id, false);
-    EXPECT_TRUE(store.GetData().empty());
-    for (int session = 1; session <= 3; ++session) EXPECT_FALSE(store.Set("app-session", session));
-    EXPECT_EQ(store.Get("app-session", 0), 3);
-    EXPECT_TRUE(store.dirty);
-    EXPECT_EQ(warnings.size(), 1u) << id;
-  }
+    bool leftAlone = store.GetData().empty();
+    for (int session = 1; session <= 3; ++session) leftAlone &= !store.Set("app-session", session);
+    return leftAlone && store.Get("app-session", 0) == 3 && store.dirty && warnings.size() == 1;
+  };
+  for (const char* id : {"link", "loop", "pipe"}) EXPECT_TRUE(isLeftAlone(id)) << id;
+  // Root reads a file whatever its permissions say, so it tries that as a user who cannot.
+  std::filesystem::permissions(engine::Platform::persistentDataPath, std::filesystem::perms::all);
+  EXPECT_TRUE(geteuid() == 0 ? AsUnprivilegedUser([&] { return isLeftAlone("locked"); }) : isLeftAlone("locked"));
+
   EXPECT_TRUE(std::filesystem::is_symlink(file("link")));
   EXPECT_TRUE(std::filesystem::is_fifo(file("pipe")));
   std::filesystem::permissions(file("locked"), std::filesystem::perms::owner_read);
@@ -280,6 +329,28 @@ TEST_F(PrefsTest, WhatStandsAtTheSideFileIsNeitherFollowedNorInTheWay) {
   }
   EXPECT_EQ(ReadWholeFile(elsewhere), Bytes({'n', 'o', 't', ' ', 'o', 'u', 'r', 's'}));
   EXPECT_FALSE(std::filesystem::is_symlink(data / "prefs-link.txt"));
+}
+
+TEST_F(PrefsTest, ASaveClearsTheSideFilesThatSavesLeaveAndNothingElse) {
+  const std::filesystem::path data = engine::Platform::persistentDataPath;
+  std::filesystem::create_directories(data);
+  const std::filesystem::path elsewhere = folder.Path() / "elsewhere.txt";
+  std::ofstream(elsewhere) << "not ours";
+  const char* leftByKills[] = {"prefs-a.txt.new", "prefs-a.txt.new-Q7x2Lm", "prefs-a.txt.new-ABCDEF"};
+  const char* notOurs[] = {"prefs-a.txt.new-keepme",  "prefs-a.txt.newfile",    "prefs-a.txt.new-Q7x2L",
+                           "prefs-a.txt.new-Q7x2Lm7", "prefs-a.txt.new.Q7x2Lm", "prefs-a.txt.new-Q7x_Lm",
+                           "prefs-ab.txt.new-Q7x2Lm"};
+  for (const char* name : leftByKills) std::ofstream(data / name) << "cut short";
+  for (const char* name : notOurs) std::ofstream(data / name) << "not ours";
+  std::filesystem::create_directory(data / "prefs-a.txt.new-F0lder");
+  std::filesystem::create_symlink(elsewhere, data / "prefs-a.txt.new-L1nked");
+
+  EXPECT_TRUE(Prefs::Load("a", false).Set("app-session", 1));
+  for (const char* name : leftByKills) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+  for (const char* name : notOurs) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(data / "prefs-a.txt.new-F0lder"));
+  EXPECT_FALSE(std::filesystem::is_symlink(data / "prefs-a.txt.new-L1nked"));
+  EXPECT_EQ(ReadWholeFile(elsewhere), Bytes({'n', 'o', 't', ' ', 'o', 'u', 'r', 's'}));
 }
 
 TEST_F(PrefsTest, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -54,16 +57,55 @@ std::optional<Bytes> ReadOpenFile(int file, std::size_t limit, std::error_code& 
   return std::nullopt;
 }
 
-// Side files all begin with this, so that a later save can clear those that a killed run left behind.
-std::string SideFilePrefix(const std::filesystem::path& path) { return path.filename().string() + ".new"; }
+// A side file is the store's name, this, and mkostemp's six letters; earlier versions left the plain name with this.
+constexpr std::string_view kSideFileMark = ".new";
+constexpr std::string_view kUniqueLetters = "XXXXXX";
+
+std::string SideFileStem(const std::filesystem::path& path) {
+  return path.filename().string() + std::string(kSideFileMark);
+}
+
+// What mkostemp puts in place of the X's: six letters and digits. Six that are all lower case read as a word that
+// somebody chose, such as "keepme", and are left alone; mkostemp makes such a name once in some 180 tries, and a side
+// file that is then left behind by a kill costs nothing.
+bool IsUniqueLetters(std::string_view letters) {
+  const auto isLetter = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; };
+  const auto isLower = [](char letter) { return std::islower(static_cast<unsigned char>(letter)) != 0; };
+  return letters.size() == kUniqueLetters.size() && std::ranges::all_of(letters, isLetter) &&
+         !std::ranges::all_of(letters, isLower);
+}
+
+// Only the names that a save makes, so that nothing else that happens to begin the same way is touched.
+bool IsSideFileName(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem)) return false;
+  const std::string_view rest = name.substr(stem.size());
+  return rest.empty() || (rest.starts_with('-') && IsUniqueLetters(rest.substr(1)));
+}
+
+bool IsFileOrLink(const std::filesystem::directory_entry& entry) {
+  std::error_code ignored;
+  const std::filesystem::file_type type = entry.symlink_status(ignored).type();
+  return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink;
+}
 
 void RemoveSideFiles(const std::filesystem::path& path) {
-  const std::string prefix = SideFilePrefix(path);
+  const std::string stem = SideFileStem(path);
   std::error_code ignored;
   std::filesystem::directory_iterator entry(path.parent_path(), ignored);
   for (const std::filesystem::directory_iterator end; entry != end; entry.increment(ignored)) {
-    if (entry->path().filename().string().starts_with(prefix)) std::filesystem::remove(entry->path(), ignored);
+    if (IsSideFileName(entry->path().filename().string(), stem) && IsFileOrLink(*entry)) {
+      std::filesystem::remove(entry->path(), ignored);
+    }
   }
+}
+
+// So that the rename itself outlasts a power cut. Without it the old content comes back, which is still whole, so a
+// folder that cannot be synced fails nothing.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
 }
 
 }  // namespace
@@ -90,14 +132,20 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const s
   std::filesystem::create_directories(path.parent_path(), ignored);
   RemoveSideFiles(path);
   // Created under a name that nobody else has, so that nothing placed at a side file's name is followed or in the way.
-  std::string sideFile = (path.parent_path() / (SideFilePrefix(path) + "-XXXXXX")).string();
+  std::string sideFile = (path.parent_path() / (SideFileStem(path) + "-" + std::string(kUniqueLetters))).string();
   const int file = mkostemp(sideFile.data(), O_CLOEXEC);
   if (file < 0) return LastError();
   std::error_code error = WriteAll(file, bytes);
+  // The data must be on the disk before the name is: not every file system keeps that order by itself.
+  if (!error && fdatasync(file) != 0) error = LastError();
   if (close(file) != 0 && !error) error = LastError();
   if (!error && std::rename(sideFile.c_str(), path.c_str()) != 0) error = LastError();
-  if (error) unlink(sideFile.c_str());
-  return error;
+  if (error) {
+    unlink(sideFile.c_str());
+    return error;
+  }
+  SyncFolder(path.parent_path());
+  return {};
 }
 
 std::error_code MakeWritableFolder(const std::filesystem::path& folder) {
