@@ -72,7 +72,7 @@ void VornaAnalytics::SetEvent(const std::string& eventName, Table eventParams) {
   for (const auto& [key, value] : preferences->OptionalProperties()) record.SetIfAbsent(key, value);
   eventParams.Set("index", ++id);
   record.Set("params", std::move(eventParams));
-  while (Queue().size() >= kLargestQueue) Queue().DeleteKey(Value(Queue().begin()->key));
+  if (Queue().size() >= kLargestQueue) Queue().DeleteFirst(Queue().size() - kLargestQueue + 1);
   Queue().Set(NewGuid(), std::move(record));
 }
 
@@ -126,7 +126,8 @@ const Table& VornaAnalytics::GetSyncEvents() {
 void VornaAnalytics::SendBatch() {
   // A copy: the reply may come after the next batch has been prepared.
   Table batch = GetSyncEvents();
-  if (batch.empty()) return;
+  // One send at a time: a server that never ends its replies must not gather them, each with the same records.
+  if (batch.empty() || _sending) return;
   ValueArray events;
   for (const TableEntry& entry : batch) {
     Table record = *entry.value.If<Table>();
@@ -145,12 +146,13 @@ void VornaAnalytics::SendBatch() {
   };
   param.Set("events", std::move(events));
   auto onComplete = [this, batch = std::move(batch)](const std::string&) { RemoveSyncedEvents(batch); };
-  StartRoutine(SendDataRequest(std::move(param), std::move(onComplete), {}));
+  _sending = StartRoutine(SendDataRequest(std::move(param), std::move(onComplete), {}));
 }
 
 Routine VornaAnalytics::SendDataRequest(Table param, Answer onComplete, Answer onError) {
   if (!host.empty() && Misc::InternetAvailable()) {
     HttpRequest request(host + "/api/events");
+    request.timeout = requestTimeOut;
     PostJson(request, param);
     while (!request.IsDone()) co_await NextFrame();
     NDebug::Log(request.Body());

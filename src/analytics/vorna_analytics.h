@@ -28,6 +28,8 @@ class VornaAnalytics : public Component {
   bool enableAnalytics = false;
   // HOST[:PORT] for plain HTTP, or with "https://" in front. When empty nothing is ever sent.
   std::string host;
+  // In real seconds, for the whole of one send. One that takes longer has failed, and its records go with the next.
+  float requestTimeOut = 30;
   bool developerMode = false;
 
   void SendEvent(const std::string& eventName, const EventParams& eventParams = {});
@@ -62,6 +64,7 @@ class VornaAnalytics : public Component {
   std::optional<Prefs::Data> _tmpPrefs;
   std::optional<Table> _userMainProperty;
   RoutineId _syncLoop;
+  RoutineId _sending;
   std::optional<int> _logListener;
 };
 

@@ -160,6 +160,43 @@ TEST_F(AnalyticsTest, OfflineForLongTheQueueKeepsTheNewestRecordsInAFileThatRead
   EXPECT_TRUE(ParamOf(queued.back(), "part") == static_cast<int>(sent - 1));
 }
 
+TEST_F(AnalyticsTest, AQueueFarBeyondItsLengthIsCutInOneStep) {
+  Table records;
+  for (int i = 0; i < 131000; ++i) records.Set(i, Value());
+  Prefs::Save("user-prefs-sync", records, false);
+  const auto start = std::chrono::steady_clock::now();
+  Launch(TestServer::DeadHost());
+  AnalyticsManager::Send("late");
+  // Far below the minute that cutting one record at a time took.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  const Prefs::Data queue = Prefs::Load("user-prefs-sync", false);
+  EXPECT_EQ(queue.size(), VornaAnalytics::kLargestQueue);
+  EXPECT_THAT(QueuedEventNames(), testing::Contains("late"));
+}
+
+TEST_F(AnalyticsTest, ASendThatNeverEndsTimesOutAndNoOtherGoesOutMeanwhile) {
+  Launch(TestServer::DeadHost());
+  Settle();
+  server.Hold();
+  VornaAnalytics::Instance->host = server.Host();
+  VornaAnalytics::Instance->requestTimeOut = 0.5f;
+  NextCycle();
+  ASSERT_TRUE(AwaitRequests(1));
+  for (int cycle = 0; cycle < 3; ++cycle) NextCycle();
+  Settle();
+  EXPECT_EQ(server.Requests().size(), 1u) << "while the first is open";
+
+  // A send that timed out has failed: its records stay, and go with the next.
+  Await([] { return false; }, 700);
+  EXPECT_EQ(QueuedEvents().size(), kInstallEvents);
+  VornaAnalytics::Instance->requestTimeOut = 30;
+  NextCycle();
+  ASSERT_TRUE(AwaitRequests(2));
+  EXPECT_TRUE(SentEvents(1) == SentEvents(0));
+  server.Release();
+  EXPECT_TRUE(AwaitQueued(0));
+}
+
 TEST_F(AnalyticsTest, WithoutAHostNothingIsRecordedOrSent) {
   LeaveInQueue({}, 1);
   Launch("");
