@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/net/address.h"
 
 namespace engine {
 namespace {
@@ -21,10 +22,11 @@ std::filesystem::path UserFolder(const char* variable, const char* underHome) {
   return std::filesystem::path(home ? home : ".") / underHome;
 }
 
+// An opener may read an address line by line or split it at blanks, so those come only percent-encoded.
 bool IsOpenable(const std::string& url) {
-  return std::ranges::any_of(kOpenableSchemes, [&](std::string_view scheme) {
-    return SDL_strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
-  });
+  return IsCleanAddress(url) && std::ranges::any_of(kOpenableSchemes, [&](std::string_view scheme) {
+           return SDL_strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+         });
 }
 
 }  // namespace

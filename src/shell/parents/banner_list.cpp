@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/misc.h"
+#include "engine/net/address.h"
 
 namespace boats {
 namespace {
@@ -41,7 +42,7 @@ std::optional<MarketingBannersData> MarketingBannersData::Parse(const std::strin
 
 bool IsWebAddress(std::string_view address) {
   const std::string scheme = Misc::ToLower(address.substr(0, address.find("://")));
-  return scheme.size() < address.size() && (scheme == "http" || scheme == "https");
+  return scheme.size() < address.size() && (scheme == "http" || scheme == "https") && engine::IsCleanAddress(address);
 }
 
 }  // namespace boats

@@ -23,7 +23,8 @@ struct MarketingBannersData {
   static std::optional<MarketingBannersData> Parse(const std::string& json);
 };
 
-// The list comes from a server, so nothing else in it is fetched or opened.
+// The list comes from a server, so nothing else in it is fetched or opened, nor an address with a blank, a control
+// character or a byte beyond ASCII that is not percent-encoded.
 bool IsWebAddress(std::string_view address);
 
 }  // namespace boats
