@@ -39,6 +39,7 @@ App::App(AppConfig config) {
   Random::Seed(config.seed);
   if (config.headless && config.dataFolder.empty()) config.dataFolder = _scratchData.emplace().Path();
   Platform::UseDataFolder(config.dataFolder);
+  _dataLock.emplace(Platform::persistentDataPath);
   Screen::Resize(config.width, config.height);
 
   if (!config.headless) _quitSignals.emplace();

@@ -6,6 +6,7 @@
 
 #include "engine/app/quit_signals.h"
 #include "engine/core/time.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/scratch_folder.h"
 #include "engine/scene/scenes.h"
 
@@ -30,7 +31,8 @@ struct AppConfig {
 // The engine from start to shutdown. There is one at a time.
 class App {
  public:
-  // Throws, with a line fit for the user, when the game cannot start.
+  // Throws, with a line fit for the user, when the game cannot start, among others when another copy uses its data
+  // folder.
   explicit App(AppConfig config);
   ~App();
   App(const App&) = delete;
@@ -55,6 +57,8 @@ class App {
   void StepPhysics();
 
   std::optional<ScratchFolder> _scratchData;
+  // Let go before the scratch folder is removed, and after the stores are saved at quit.
+  std::optional<FolderLock> _dataLock;
   std::optional<QuitSignals> _quitSignals;
   std::unique_ptr<Window> _window;
   bool _paused = false;
