@@ -1,10 +1,13 @@
 #include "engine/platform/platform.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -15,11 +18,24 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kOpenableSchemes = {"http://", "https://", "mailto:", "market://"};
 
+bool IsHome(const char* folder) {
+  std::error_code ignored;
+  return folder && folder[0] == '/' && std::filesystem::is_directory(folder, ignored);
+}
+
+// $HOME when it names a folder, else the user database's, as desktop libraries do. Never the current folder, nor one
+// that would be made from the root.
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); IsHome(home)) return home;
+  const passwd* user = getpwuid(getuid());
+  if (user && IsHome(user->pw_dir)) return user->pw_dir;
+  throw std::runtime_error("no home folder to keep the game's files in: give one with --data-dir");
+}
+
 // A base folder by the freedesktop rules: the variable when it holds an absolute path, else a place under home.
 std::filesystem::path UserFolder(const char* variable, const char* underHome) {
   if (const char* folder = std::getenv(variable); folder && folder[0] == '/') return folder;
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : ".") / underHome;
+  return HomeFolder() / underHome;
 }
 
 // An opener may read an address line by line or split it at blanks, so those come only percent-encoded.
@@ -40,7 +56,7 @@ void Platform::UseDataFolder(const std::filesystem::path& folder) {
     temporaryCachePath = UserFolder("XDG_CACHE_HOME", ".cache") / identifier;
   } else {
     persistentDataPath = folder;
-    temporaryCachePath = folder / "cache";
+    temporaryCachePath = CacheFolderIn(folder);
   }
 }
 

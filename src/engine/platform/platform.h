@@ -21,8 +21,11 @@ struct Platform {
   static inline std::filesystem::path persistentDataPath;
   static inline std::filesystem::path temporaryCachePath;
 
-  // Keeps all files in `folder`, or in the user's usual places for `identifier` when it is empty.
+  // Keeps all files in `folder`, or in the user's usual places for `identifier` when it is empty. Throws, with a line
+  // fit for the user, when the user has no home folder.
   static void UseDataFolder(const std::filesystem::path& folder);
+  // Where the temporary files go when all are kept in `folder`.
+  static std::filesystem::path CacheFolderIn(const std::filesystem::path& folder) { return folder / "cache"; }
 
   // kNeverSleep keeps the screen lit; any other value leaves it to the system.
   static void SetSleepTimeout(int timeout);
