@@ -127,7 +127,8 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_
   return bytes;
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                            Durability durability) {
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
   RemoveSideFiles(path);
@@ -137,22 +138,25 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const s
   if (file < 0) return LastError();
   std::error_code error = WriteAll(file, bytes);
   // The data must be on the disk before the name is: not every file system keeps that order by itself.
-  if (!error && fdatasync(file) != 0) error = LastError();
+  if (!error && durability == Durability::kOnDisk && fdatasync(file) != 0) error = LastError();
   if (close(file) != 0 && !error) error = LastError();
   if (!error && std::rename(sideFile.c_str(), path.c_str()) != 0) error = LastError();
   if (error) {
     unlink(sideFile.c_str());
     return error;
   }
-  SyncFolder(path.parent_path());
+  if (durability == Durability::kOnDisk) SyncFolder(path.parent_path());
   return {};
 }
 
-std::error_code MakeWritableFolder(const std::filesystem::path& folder) {
+std::error_code MakeWritableFolder(const std::filesystem::path& folder, std::size_t longestName) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return error;
-  std::string probe = (folder / ".probe-XXXXXX").string();
+  const std::string end = "XXXXXX";
+  std::string name = ".probe-";
+  if (longestName > name.size() + end.size()) name.resize(longestName - end.size(), '-');
+  std::string probe = (folder / (name + end)).string();
   const int file = mkostemp(probe.data(), O_CLOEXEC);
   if (file < 0) return LastError();
   close(file);
