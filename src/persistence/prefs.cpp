@@ -192,7 +192,9 @@ bool Prefs::Write(const std::string& id, const Bytes& bytes, bool temporary) {
   // Storage that is full or read-only fails every save: that is said once, until a save succeeds again.
   static std::set<std::filesystem::path> failing;
   const std::filesystem::path path = GetPath(id, temporary);
-  const std::error_code error = engine::ReplaceFile(path, bytes);
+  // The batch in the cache folder is made again from the queue every few seconds.
+  const auto durability = temporary ? engine::Durability::kCache : engine::Durability::kOnDisk;
+  const std::error_code error = engine::ReplaceFile(path, bytes, durability);
   if (!error) {
     failing.erase(path);
   } else if (failing.insert(path).second) {
