@@ -319,7 +319,8 @@ TEST_F(Parents, APictureOfEndlessScansHoldsNoFrameUpAndIsRefused) {
   const int listener = Log::AddListener(
       [&](LogType, const std::string& message) { refused |= message == "Banner 0 has no picture that can be shown"; });
   maker.server.Release();
-  AwaitNetwork(*player, "the picture's refusal", [&] { return refused; });
+  AwaitNetwork(*player, "the picture's fate",
+               [&] { return refused || (!BannerLoader::banners.empty() && BannerLoader::banners[0].isDownloaded); });
   Log::RemoveListener(listener);
   ASSERT_EQ(BannerLoader::banners.size(), 1u);
   EXPECT_FALSE(BannerLoader::banners[0].isDownloaded || exists(BannerLoader::banners[0].localImagePath));
