@@ -1,6 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <random>
+#include <string_view>
 
+#include "common/address_checks.h"
 #include "common/screen_size.h"
 #include "common/settings.h"
 #include "content/game.h"
@@ -18,26 +21,52 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
+// The longest names that the game writes in a data folder and in its cache: the side files of the store of usage
+// events and of the batch being sent.
+constexpr std::string_view kLongestKept = "prefs-user-prefs-sync.txt.new-XXXXXX";
+constexpr std::string_view kLongestCached = "prefs-user-prefs-tmp.txt.new-XXXXXX";
+
+using Check = std::function<std::string(const std::string&)>;
+
 // The build's own addresses are the defaults.
 void AddAddressOptions(CLI::App& app, Settings& settings) {
   const auto add = [&](const char* option, std::string& setting, const char* builtIn, const char* form,
-                       const char* help) {
+                       const char* help, const Check& check) {
     setting = builtIn;
-    app.add_option(option, setting, help)->type_name(form)->group("The maker's addresses (what has none is left out)");
+    app.add_option(option, setting, help)
+        ->type_name(form)
+        ->check(CLI::Validator(check, ""))
+        ->group("The maker's addresses (what has none is left out)");
   };
-  add("--analytics-host", settings.analyticsHost, BOATS_ANALYTICS_HOST, "HOST[:PORT]", "Where usage events are posted");
-  add("--probe-host", settings.probeHost, BOATS_PROBE_HOST, "HOST[:PORT]", "Checked before any outward link opens");
-  add("--banner-list", settings.bannerList, BOATS_BANNER_LIST, "URL", "The list of banners for parents");
-  add("--store-url", settings.storeUrl, BOATS_STORE_URL, "URL", "The page on which the game is rated");
-  add("--privacy-url", settings.privacyUrl, BOATS_PRIVACY_URL, "URL", "The privacy policy");
-  add("--terms-url", settings.termsUrl, BOATS_TERMS_URL, "URL", "The terms of use");
-  add("--support-mail", settings.supportMail, BOATS_SUPPORT_MAIL, "ADDRESS", "Where the contact mail goes");
+  const Check host = [](const std::string& value) { return HostProblem(value, false); };
+  const Check hostOrUrl = [](const std::string& value) { return HostProblem(value, true); };
+  const Check page = [](const std::string& value) { return WebAddressProblem(value, false); };
+  const Check store = [](const std::string& value) { return WebAddressProblem(value, true); };
+  add("--analytics-host", settings.analyticsHost, BOATS_ANALYTICS_HOST, "HOST[:PORT]", "Where usage events are posted",
+      hostOrUrl);
+  add("--probe-host", settings.probeHost, BOATS_PROBE_HOST, "HOST[:PORT]", "Checked before any outward link opens",
+      host);
+  add("--banner-list", settings.bannerList, BOATS_BANNER_LIST, "URL", "The list of banners for parents", page);
+  add("--store-url", settings.storeUrl, BOATS_STORE_URL, "URL", "The page on which the game is rated", store);
+  add("--privacy-url", settings.privacyUrl, BOATS_PRIVACY_URL, "URL", "The privacy policy", page);
+  add("--terms-url", settings.termsUrl, BOATS_TERMS_URL, "URL", "The terms of use", page);
+  add("--support-mail", settings.supportMail, BOATS_SUPPORT_MAIL, "ADDRESS", "Where the contact mail goes",
+      MailAddressProblem);
 }
 
-// An empty folder stands for the user's usual places.
+// Tried with the longest names, so that a path near the system's limit is refused now rather than failing every save.
 std::string CheckDataFolder(const std::string& folder) {
-  const std::error_code error = folder.empty() ? std::error_code() : MakeWritableFolder(folder);
+  if (folder.empty()) return "wants a folder (leave the option out for the usual one)";
+  std::error_code error = MakeWritableFolder(folder, kLongestKept.size());
+  if (!error) error = MakeWritableFolder(Platform::CacheFolderIn(folder), kLongestCached.size());
   return error ? fmt::format("cannot keep files in {}: {}", folder, error.message()) : "";
+}
+
+// Only a value given on the command line: one that the system gives and the table lacks means English.
+void CheckLanguage(const CLI::App& options, const std::string& language) {
+  const std::vector<std::string> known = Localization::LanguageCodes();
+  if (options.count("--language") == 0 || std::ranges::find(known, language) != known.end()) return;
+  throw CLI::ValidationError("--language", fmt::format("wants one of {}", fmt::join(known, ", ")));
 }
 
 AppConfig ReadOptions(CLI::App& app, int argc, char** argv, std::string& language) {
@@ -80,6 +109,7 @@ int main(int argc, char** argv) {
     std::string language = Device::Language();
     const AppConfig config = ReadOptions(options, argc, argv, language);
     CheckAssets();
+    CheckLanguage(options, language);
     Localization::SetLanguage(language);
     App(WithGame(config)).Run();
     return EXIT_SUCCESS;

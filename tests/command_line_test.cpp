@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/assets.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/scratch_folder.h"
+#include "persistence/prefs.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Outcome {
   int status;
@@ -55,40 +61,207 @@ TEST(CommandLine, TheGameStartsFromAnyFolderWithoutSoundAndQuitsOnSigterm) {
   EXPECT_THAT(outcome.output, testing::Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "))));
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr char kQuitWithin[] = "5";  // Sanitized and beside a full test run, a quit can take over a second.
-#else
-constexpr char kQuitWithin[] = "1";
-#endif
+// Far above any quit, even sanitized beside a full test run, so that only a game that hangs is killed.
+constexpr char kHangsAfter[] = "60";
+
+struct Start {
+  int status;
+  int peakKilobytes;
+  int quitMilliseconds;
+};
 
 // Starts the game on the data folder that `setup` makes, waits for `ready` to appear in it, and then a second more.
-// Prints the peak memory in kB, and fails unless the game obeys a SIGTERM within kQuitWithin seconds.
-Outcome PeakMemoryOfAStart(const std::string& setup, const std::string& ready) {
+// Tells its peak memory and how long it took to obey a SIGTERM.
+Start MeasureAStart(const std::string& setup, const std::string& ready) {
   const engine::ScratchFolder folder;
   setenv("READY", ready.c_str(), 1);
-  setenv("QUIT_WITHIN", kQuitWithin, 1);
-  return Shell("mkdir data && " + setup + R"(
+  setenv("HANGS_AFTER", kHangsAfter, 1);
+  const Outcome outcome = Shell("mkdir data && " + setup + R"sh(
       SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none "$BOATS" --data-dir data --size 320x240 2>/dev/null & game=$!
       for i in $(seq 50); do [ -e "data/$READY" ] && break; sleep 0.1; done
       sleep 1; awk '/VmHWM/ { print $2 }' /proc/$game/status
-      (sleep $QUIT_WITHIN; kill -KILL $game) 2>/dev/null & kill $game; wait $game)",
-               folder.Path());
+      (sleep $HANGS_AFTER; kill -KILL $game) >/dev/null 2>&1 & watchdog=$!
+      asked=$(date +%s%N); kill $game; wait $game; status=$?
+      echo $(( ($(date +%s%N) - asked) / 1000000 )); kill $watchdog; exit $status)sh",
+                                folder.Path());
+  Start start{.status = outcome.status};
+  std::istringstream(outcome.output) >> start.peakKilobytes >> start.quitMilliseconds;
+  return start;
 }
 
 TEST(CommandLine, AHugeStoreInTheDataFolderTakesNoGreatMemoryNorDelaysAQuit) {
-  const Outcome plain = PeakMemoryOfAStart("true", "prefs-user-prefs.txt");
+  const Start plain = MeasureAStart("true", "prefs-user-prefs.txt");
   // A list of 50 million nulls, which is 50 MB as a file and far more once decoded.
-  const Outcome huge = PeakMemoryOfAStart(
+  const Start huge = MeasureAStart(
       R"({ printf '\0\0\0\0\0\0\236\372\360\200'; head -c 50000000 /dev/zero; } > data/prefs-user-prefs.txt)",
       "prefs-user-prefs.txt.damaged");
-  ASSERT_EQ(plain.status, 0) << plain.output;
-  EXPECT_EQ(huge.status, 0) << huge.output;
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(huge.status, 0);
   // Decoding it took gigabytes. Under the sanitizers the peak also depends on how far the loading has come, so there
   // the bound is only far below that.
-  EXPECT_LT(std::stoi(huge.output), std::stoi(plain.output) + 256 * 1024) << "kB";
+  EXPECT_LT(huge.peakKilobytes, plain.peakKilobytes + 256 * 1024);
 #ifndef __SANITIZE_ADDRESS__
-  EXPECT_LT(std::stoi(huge.output), 300 * 1024) << "kB";
+  EXPECT_LT(huge.peakKilobytes, 300 * 1024);
 #endif
+  // A quit waits for the disk, which a busy machine shares; a game that is still at work on the store takes far longer.
+  EXPECT_LT(huge.quitMilliseconds, 2 * plain.quitMilliseconds + 3000) << plain.quitMilliseconds;
+}
+
+bool IsEmptyFolder(const std::filesystem::path& folder) {
+  return std::filesystem::directory_iterator(folder) == std::filesystem::directory_iterator();
+}
+
+TEST(CommandLine, AValueThatCannotServeIsABadOptionRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* options;
+    const char* refused;  // Null when the value serves.
+  };
+  for (const auto& [options, refused] : {
+           Case{R"(--data-dir "")", "--data-dir"},
+           {"--language xx", "--language"},
+           {R"(--language "")", "--language"},
+           {R"sh(--language "en$(head -c 100000 /dev/zero | tr '\0' n)")sh", "--language"},
+           {"--language ja", nullptr},
+           {R"(--analytics-host "")", "--analytics-host"},
+           {R"(--analytics-host "events.example.org /x")", "--analytics-host"},
+           {"--analytics-host events.example.org:99999", "--analytics-host"},
+           {"--analytics-host https://events.example.org/api", "--analytics-host"},
+           {"--analytics-host ftp://events.example.org", "--analytics-host"},
+           {"--analytics-host https://events.example.org:8443", nullptr},
+           {"--analytics-host 127.0.0.1:65535", nullptr},
+           {R"(--probe-host "")", "--probe-host"},
+           {"--probe-host probe.example.org:0", "--probe-host"},
+           {"--probe-host probe.example.org:", "--probe-host"},
+           {"--probe-host http://probe.example.org", "--probe-host"},
+           {R"sh(--probe-host "$(printf 'probe\tx')")sh", "--probe-host"},
+           {"--probe-host pröbe.example.org", "--probe-host"},
+           {"--probe-host [::1", "--probe-host"},
+           {"--probe-host [::1]:8080", nullptr},
+           {"--probe-host probe.example.org", nullptr},
+           {"--banner-list ftp://example.org/banners.json", "--banner-list"},
+           {R"(--banner-list "https://example.org/my banners.json")", "--banner-list"},
+           {"--banner-list 'https://example.org/banners.json?kind=boats'", nullptr},
+           {"--store-url file:///etc/passwd", "--store-url"},
+           {"--store-url market://", "--store-url"},
+           {"--store-url 'market://details?id=boats'", nullptr},
+           {"--store-url https://example.org/boats", nullptr},
+           {"--privacy-url https://", "--privacy-url"},
+           {"--privacy-url HTTP://example.org", nullptr},
+           {"--terms-url example.org/terms", "--terms-url"},
+           {"--terms-url http://example.org:8080/terms#top", nullptr},
+           {"--support-mail nobody", "--support-mail"},
+           {"--support-mail a@b@example.org", "--support-mail"},
+           {"--support-mail 'a@example.org?cc=b@example.org'", "--support-mail"},
+           {"--support-mail help@example.org", nullptr},
+           // An empty link or mail address is how one is left out.
+           {R"(--privacy-url "" --terms-url "" --store-url "" --banner-list "" --support-mail "")", nullptr},
+       }) {
+    const engine::ScratchFolder folder;
+    // Without a display, whatever passes the options stops at the window.
+    const Outcome outcome = Shell(fmt::format(R"(XDG_DATA_HOME="$FOLDER/data" XDG_CACHE_HOME="$FOLDER/cache" )"
+                                              R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$BOATS" {})",
+                                              options),
+                                  folder.Path());
+    EXPECT_EQ(outcome.status, refused ? 2 : 1) << options << "\n" << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(refused ? refused : "display")) << options;
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << options;
+    if (refused) {
+      EXPECT_TRUE(IsEmptyFolder(folder.Path())) << options;
+    }
+  }
+}
+
+// A relative path of `length` bytes.
+std::string DeepFolder(std::size_t length) {
+  constexpr std::size_t kPart = 200;
+  std::string path = "deep";
+  while (path.size() < length) path += "/" + std::string(std::min(kPart, length - path.size() - 1), 'a');
+  return path;
+}
+
+TEST(CommandLine, ADataFolderIsTakenOnlyWithRoomForTheLongestFileNames) {
+  // The longest are a store's side file, prefs-user-prefs-sync.txt.new-XXXXXX, and that of the cache's store,
+  // cache/prefs-user-prefs-tmp.txt.new-XXXXXX, within the 4095 bytes that a path may have.
+  for (const auto& [length, refused] : {std::pair{4070, true}, {4055, true}, {4053, false}}) {
+    const engine::ScratchFolder folder;
+    setenv("DEEP", DeepFolder(length).c_str(), 1);
+    const Outcome outcome = Shell(R"sh(
+        mkdir -p "$DEEP"
+        SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none "$BOATS" --data-dir "$DEEP" --size 320x240 & game=$!
+        for i in $(seq 100); do
+          { [ -e "$DEEP/prefs-user-prefs.txt" ] || ! kill -0 $game 2>/dev/null; } && break; sleep 0.1
+        done
+        kill $game 2>/dev/null; wait $game)sh",
+                                  folder.Path());
+    EXPECT_EQ(outcome.status, refused ? 2 : 0) << length << "\n" << outcome.output;
+    if (refused) {
+      EXPECT_THAT(outcome.output, HasSubstr("--data-dir")) << length;
+      EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << length;
+    } else {
+      EXPECT_THAT(outcome.output, Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "))));
+    }
+  }
+}
+
+int StoredSessions(const std::filesystem::path& dataFolder) {
+  engine::Platform::UseDataFolder(dataFolder);
+  return boats::PrefsData("user-prefs", false).Get("app-session", 0);
+}
+
+TEST(CommandLine, OneCopyAtATimePlaysOnADataFolderAndAKilledOneLeavesItFree) {
+  const engine::ScratchFolder folder;
+  const Outcome outcome = Shell(R"sh(
+      export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
+      stored() { stat -c %y data/prefs-user-prefs.txt 2>/dev/null; }
+      counted() { while [ "$(stored)" = "$1" ] && kill -0 $2; do sleep 0.1; done; }
+      "$BOATS" --data-dir data --size 320x240 2>/dev/null & first=$!; counted "" $first
+      timeout 10 "$BOATS" --data-dir data --size 320x240; echo "second: $?"
+      kill -0 $first && echo "first plays on"
+      kill -KILL $first; wait $first 2>/dev/null; before=$(stored)
+      "$BOATS" --data-dir data --size 320x240 2>/dev/null & third=$!; counted "$before" $third
+      kill $third; wait $third; echo "third: $?")sh",
+                                folder.Path());
+  EXPECT_EQ(outcome.output, "boats: another copy of the game is using data\nsecond: 1\nfirst plays on\nthird: 0\n");
+  EXPECT_EQ(StoredSessions(folder.Path() / "data"), 2);
+}
+
+std::filesystem::path UsersHome() { return getpwuid(getuid())->pw_dir; }
+
+TEST(CommandLine, WithoutAUsableHomeTheGameKeepsItsFilesInTheUsersOwn) {
+  const std::filesystem::path usual = UsersHome() / ".local/share/boats";
+  if (!std::filesystem::is_directory(UsersHome())) GTEST_SKIP() << "the user has no home";
+  // Held here, so that the game names the folder it chose and stops before it writes a thing. A game that plays there
+  // holds it already.
+  std::optional<engine::FolderLock> lock;
+  try {
+    lock.emplace(usual);
+  } catch (const std::runtime_error&) {
+  }
+  for (const char* home : {"env -u HOME", "HOME=", "HOME=relative", "HOME=/nonexistent/home"}) {
+    const engine::ScratchFolder folder;
+    const Outcome outcome = Shell(fmt::format("{} env -u XDG_DATA_HOME -u XDG_CACHE_HOME SDL_VIDEODRIVER=offscreen "
+                                              R"(ALSOFT_DRIVERS=none timeout 10 "$BOATS" --size 320x240)",
+                                              home),
+                                  folder.Path());
+    EXPECT_EQ(outcome.output, "boats: another copy of the game is using " + usual.string() + "\n") << home;
+    EXPECT_TRUE(IsEmptyFolder(folder.Path())) << home;
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent")) << home;
+  }
+}
+
+TEST(CommandLine, WithNoHomeAtAllTheGameSaysSoAndWritesNothing) {
+  constexpr uid_t kStranger = 54321;
+  if (getuid() != 0 || getpwuid(kStranger)) GTEST_SKIP() << "needs root and a user that the user database lacks";
+  const engine::ScratchFolder folder;
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  const Outcome outcome = Shell(
+      R"(env -u HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none timeout 10 )"
+      R"(setpriv --reuid 54321 --regid 54321 --clear-groups "$BOATS" --size 320x240)",
+      folder.Path());
+  EXPECT_EQ(outcome.status, 1) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("no home folder"));
+  EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  EXPECT_TRUE(IsEmptyFolder(folder.Path()));
 }
 
 }  // namespace
