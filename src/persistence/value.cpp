@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <random>
 #include <utility>
 
 #include "persistence/record.h"
@@ -12,9 +13,20 @@ namespace {
 
 constexpr std::size_t kLargestUnindexedTable = 32;
 
-std::size_t Mix(std::size_t seed, std::size_t hash) {
-  return seed ^ (hash + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+// Spreads the bits of a number over all of them, one for one.
+std::uint64_t Scramble(std::uint64_t bits) {
+  bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+  bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+  return bits ^ (bits >> 31);
 }
+
+// Chosen anew for each run, so that a file cannot be made whose keys all fall in one place.
+std::uint64_t HashSecret() {
+  static const std::uint64_t secret = (std::uint64_t{std::random_device()()} << 32) | std::random_device()();
+  return secret;
+}
+
+std::size_t Mix(std::size_t seed, std::size_t hash) { return Scramble(seed ^ Scramble(hash + HashSecret())); }
 
 // Equal numbers hash alike, so 0 and -0 meet; every NaN hashes alike too, as SameKey takes them for one key.
 template <std::floating_point T>
@@ -136,7 +148,7 @@ bool IsOfNamedType(const Value& value, const RecordType* type) {
 }  // namespace
 
 std::size_t HashKey(const Value& value) {
-  return std::visit([](const auto& held) { return HashContent(held); }, value.Held());
+  return Scramble(HashSecret() ^ std::visit([](const auto& held) { return HashContent(held); }, value.Held()));
 }
 
 bool SameKey(const Value& a, const Value& b) {

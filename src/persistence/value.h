@@ -102,7 +102,7 @@ struct ValueArray {
 };
 
 // How a table matches its keys: by ==, except that a NaN matches any NaN, so that such keys take one place, as they
-// would in a table keyed by their bits. Equal keys hash alike.
+// would in a table keyed by their bits. Equal keys hash alike, and the hash of a key differs from run to run.
 bool SameKey(const Value& a, const Value& b);
 std::size_t HashKey(const Value& key);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "persistence/binmsg/format.h"
@@ -161,6 +162,17 @@ TEST(Table, AFileAtTheLimitsOfAnyKindOfKeyReadsInTimeThatFollowsItsSize) {
   Table texts;
   for (int i = 0; i < kKeysAtTheLimit; ++i) texts.Set(std::to_string(i), Value());
   EXPECT_EQ(BinMsg::Decode(BinMsg::Encode(texts)).If<Table>()->size(), texts.size());
+}
+
+// A hash that anyone can work out lets a file choose keys that all land in one bucket of the table's index.
+TEST(Table, KeysChosenToShareABucketReadInTimeThatFollowsTheirSize) {
+  std::unordered_multimap<std::size_t, std::size_t> index;
+  for (int i = 0; i < kKeysAtTheLimit; ++i) index.emplace(i, i);
+  const auto buckets = static_cast<std::int64_t>(index.bucket_count());
+  const Bytes file = TableFile(kKeysAtTheLimit, [&](int i) { return Value(i * buckets); });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(BinMsg::Decode(file).If<Table>()->size(), std::size_t(kKeysAtTheLimit));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace
