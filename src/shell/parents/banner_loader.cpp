@@ -69,14 +69,13 @@ Routine BannerLoader::DownloadAndSave(int bannerIndex, Action onComplete) {
     co_return;
   }
 
-  const Bytes bytes(request->Body().begin(), request->Body().end());
+  PictureDecoding decoding(Bytes(request->Body().begin(), request->Body().end()));
   request.reset();
-  PictureDecoding decoding(bytes);
   while (!decoding.IsDone()) co_await NextFrame();
   const Texture picture = decoding.Picture();
   if (!picture || picture.Width() < kNarrowestPicture) {
     Log::Info("Banner {} has no picture that can be shown", bannerIndex);
-  } else if (!ReplaceFile(banners[bannerIndex].localImagePath, bytes)) {
+  } else if (!ReplaceFile(banners[bannerIndex].localImagePath, decoding.TakeBytes())) {
     banners[bannerIndex].isDownloaded = true;
     onComplete();
   }

@@ -50,7 +50,6 @@ class PictureThread {
   void Run() {
     while (const std::shared_ptr<PictureJob> job = Next()) {
       if (!job->abandoned) job->result = DecodeUntrustedImage(job->bytes, job->abandoned);
-      job->bytes = {};
       job->done.store(true, std::memory_order_release);
       const std::lock_guard lock(_mutex);
       _current = nullptr;
@@ -85,6 +84,8 @@ PictureDecoding::PictureDecoding(std::vector<uint8_t> bytes) : _job(std::make_sh
 PictureDecoding::~PictureDecoding() { _job->abandoned = true; }
 
 bool PictureDecoding::IsDone() const { return _job->done.load(std::memory_order_acquire); }
+
+std::vector<uint8_t> PictureDecoding::TakeBytes() { return IsDone() ? std::move(_job->bytes) : std::vector<uint8_t>(); }
 
 Texture PictureDecoding::Picture() {
   if (!IsDone() || !_job->result) return Texture();

@@ -26,6 +26,8 @@ class PictureDecoding {
   bool IsDone() const;
   // Once done: none when the bytes held no picture that the game takes. The pixels go to the first call.
   Texture Picture();
+  // Once done, the bytes that were given, so that they need no copy of their own while they wait.
+  std::vector<uint8_t> TakeBytes();
 
  private:
   std::shared_ptr<PictureJob> _job;
