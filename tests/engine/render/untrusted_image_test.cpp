@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/platform/files.h"
 #include "engine/platform/scratch_folder.h"
 #include "engine/render/texture.h"
+#include "engine/render/untrusted/picture_decoding.h"
 #include "support/hostile_pictures.h"
 
 namespace boats {
@@ -69,6 +72,23 @@ TEST(UntrustedImages, StopWhenAbandoned) {
   for (const std::string& picture : {ExplodingPng(30, 0), FlatJpeg(40, false), FlatJpeg(40, true)}) {
     EXPECT_FALSE(DecodeUntrustedImage(BytesOf(picture), abandon));
   }
+}
+
+TEST(PictureDecoding, HandsBackPicturesInTurnAndDropsTheAbandonedOnes) {
+  const std::string large = ExplodingPng(kLargestDecodedSide, 64 << 20);
+  std::vector<uint8_t> bytes(large.begin(), large.end());
+  std::optional<PictureDecoding> abandoned(std::in_place, bytes);
+  PictureDecoding broken(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 100));
+  PictureDecoding kept(bytes);
+  abandoned.reset();
+  for (int wait = 0; wait < 6000 && !kept.IsDone(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(kept.IsDone() && broken.IsDone());
+  EXPECT_FALSE(broken.Picture());
+  const Texture picture = kept.Picture();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture.Width(), kLargestDecodedSide);
+  EXPECT_FALSE(kept.Picture()) << "the pixels go to the first call";
+  EXPECT_EQ(kept.TakeBytes(), bytes);
 }
 
 }  // namespace
