@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -57,22 +58,35 @@ std::optional<Bytes> ReadOpenFile(int file, std::size_t limit, std::error_code& 
   return std::nullopt;
 }
 
-// A side file is the store's name, this, and mkostemp's six letters; earlier versions left the plain name with this.
+// A side file is the store's name, this, a dash and six capitals or digits; earlier versions left the plain name with
+// this, or mkostemp's six letters and digits in place of ours.
 constexpr std::string_view kSideFileMark = ".new";
-constexpr std::string_view kUniqueLetters = "XXXXXX";
+constexpr std::size_t kUniqueLength = 6;
+constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string SideFileStem(const std::filesystem::path& path) {
   return path.filename().string() + std::string(kSideFileMark);
 }
 
-// What mkostemp puts in place of the X's: six letters and digits. Six that are all lower case read as a word that
-// somebody chose, such as "keepme", and are left alone; mkostemp makes such a name once in some 180 tries, and a side
-// file that is then left behind by a kill costs nothing.
+// Six that are all lower case read as a word that somebody chose, such as "keepme", and are left alone. Ours never
+// are; mkostemp made such a name once in some 180 tries.
 bool IsUniqueLetters(std::string_view letters) {
   const auto isLetter = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; };
   const auto isLower = [](char letter) { return std::islower(static_cast<unsigned char>(letter)) != 0; };
-  return letters.size() == kUniqueLetters.size() && std::ranges::all_of(letters, isLetter) &&
+  return letters.size() == kUniqueLength && std::ranges::all_of(letters, isLetter) &&
          !std::ranges::all_of(letters, isLower);
+}
+
+// A new file at a name that nobody else has, so that nothing placed at a side file's name is followed or in the way.
+int CreateSideFile(const std::filesystem::path& path, std::string& sideFile) {
+  static std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    sideFile = (path.parent_path() / (SideFileStem(path) + "-")).string();
+    for (std::size_t i = 0; i < kUniqueLength; ++i) sideFile += kUniqueLetters[entropy() % kUniqueLetters.size()];
+    const int file = open(sideFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+  return -1;
 }
 
 // Only the names that a save makes, so that nothing else that happens to begin the same way is touched.
@@ -132,9 +146,8 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const s
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
   RemoveSideFiles(path);
-  // Created under a name that nobody else has, so that nothing placed at a side file's name is followed or in the way.
-  std::string sideFile = (path.parent_path() / (SideFileStem(path) + "-" + std::string(kUniqueLetters))).string();
-  const int file = mkostemp(sideFile.data(), O_CLOEXEC);
+  std::string sideFile;
+  const int file = CreateSideFile(path, sideFile);
   if (file < 0) return LastError();
   std::error_code error = WriteAll(file, bytes);
   // The data must be on the disk before the name is: not every file system keeps that order by itself.
