@@ -126,14 +126,9 @@ TEST(Desktop, ALostDisplayEndsTheGameAtOnceWithOneLineAndLeavesTheStoresWhole) {
     EXPECT_THAT(output, Not(HasSubstr("still running"))) << stop;
     EXPECT_THAT(output, Not(HasSubstr("status 0"))) << stop << ": " << output;
     const std::vector<std::string> lines = GameLines(folder.Path() / "errors");
-    if (std::string_view(moment).starts_with("await_stores")) {
-      // With the window open, it is the one line about the display.
-      EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("display"))) << stop;
-    } else {
-      // Whether it got as far as the window is a matter of luck; a driver that finds its connection gone while the
-      // window opens may crash without a word.
-      EXPECT_LE(lines.size(), 1u) << stop << ": " << ReadFile(folder.Path() / "errors");
-    }
+    // One line about the display, whether it was lost before the window, while it opened or after.
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("display")))
+        << stop << ": " << ReadFile(folder.Path() / "errors");
     ExpectWholeStores(folder.Path() / "data");
   }
 }

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <cstdlib>
 
 namespace engine {
@@ -22,7 +24,29 @@ int EndAtOnce(void*) {
   _exit(EXIT_FAILURE);
 }
 
+constexpr char kCrashWhileOpening[] = "boats: the display or its driver failed while the window opened\n";
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+std::array<struct sigaction, kCrashSignals.size()> beforeOpening{};
+
+// The handler is reset as it is entered, so that the signal, raised again, ends the game as it would have.
+void SayWhereItCrashed(int signal) {
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kCrashWhileOpening, sizeof kCrashWhileOpening - 1);
+  raise(signal);
+}
+
 }  // namespace
+
+WindowOpeningCrashLine::WindowOpeningCrashLine() {
+  struct sigaction action {};
+  action.sa_handler = SayWhereItCrashed;
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < kCrashSignals.size(); ++i) sigaction(kCrashSignals[i], &action, &beforeOpening[i]);
+}
+
+WindowOpeningCrashLine::~WindowOpeningCrashLine() {
+  for (std::size_t i = 0; i < kCrashSignals.size(); ++i) sigaction(kCrashSignals[i], &beforeOpening[i], nullptr);
+}
 
 void EndAtOnceWhenTheDisplayIsLost() {
   // Never closed: the handler must stay for the whole run.

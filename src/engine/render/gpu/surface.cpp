@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/gpu/lost_display.h"
@@ -53,6 +54,8 @@ SDL_Window* CreateWindow(const SurfaceOptions& options) {
 Surface::Surface(const SurfaceOptions& options) {
   SetHints(options.offscreen);
   if (!options.offscreen) EndAtOnceWhenTheDisplayIsLost();
+  const std::optional<WindowOpeningCrashLine> crashLine =
+      options.offscreen ? std::nullopt : std::make_optional<WindowOpeningCrashLine>();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
   }
