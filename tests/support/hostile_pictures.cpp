@@ -55,7 +55,41 @@ std::string ExplodingStream(int side, std::size_t extraZeros) {
   return data;
 }
 
+// The seven passes of Adam7: where each starts and how far apart its pixels are.
+struct Pass {
+  int x, y, dx, dy;
+};
+constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+
 }  // namespace
+
+std::string InterlacedPng(int width, int height) {
+  std::string rows;
+  for (const Pass& pass : kAdam7) {
+    if (pass.x >= width || pass.y >= height) continue;
+    for (int y = pass.y; y < height; y += pass.dy) {
+      rows += '\0';
+      for (int x = pass.x; x < width; x += pass.dx) {
+        for (int channel = 0; channel < 4; ++channel) rows += static_cast<char>(x * 7 + y * 13 + channel * 50);
+      }
+    }
+  }
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  std::string data(size, '\0');
+  compress(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+  data.resize(size);
+
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  AppendBigEndian(header, width);
+  AppendBigEndian(header, height);
+  header += std::string{8, 6, 0, 0, 1};  // 8 bits, RGBA, deflated, filtered, Adam7.
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", data);
+  AppendChunk(png, "IEND", "");
+  return png;
+}
 
 std::string ExplodingPng(int side, std::size_t extraZeros) {
   constexpr std::size_t kChunkBytes = 1 << 16;

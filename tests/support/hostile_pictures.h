@@ -14,4 +14,8 @@ std::string FlatJpeg(int side, bool progressive, bool grey = false);
 // A progressive JPEG whose last scan is repeated `repeats` more times.
 std::string JpegOfEndlessScans(int side, int repeats);
 
+// Not of one grey: an interlaced RGBA PNG whose every pixel differs from its neighbours, so that a pixel put in the
+// wrong place shows.
+std::string InterlacedPng(int width, int height);
+
 }  // namespace boats

@@ -40,6 +40,14 @@ TEST(UntrustedImages, ReadAsTheArtDecoderReadsThem) {
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->pixels, DecodeImage(BytesOf(png))->pixels);
 
+  // A picture of one row ends on its last pass with no word that it has ended.
+  for (const auto& [width, height] : {std::pair{37, 23}, {3, 9}, {8, 1}, {1, 5}}) {
+    const std::string interlaced = InterlacedPng(width, height);
+    const std::optional<Bitmap> picture = Decode(interlaced);
+    ASSERT_TRUE(picture) << width << "x" << height;
+    EXPECT_EQ(picture->pixels, DecodeImage(BytesOf(interlaced))->pixels) << width << "x" << height;
+  }
+
   for (const auto& [progressive, grey] : {std::pair{false, false}, {true, false}, {false, true}}) {
     const std::string jpeg = FlatJpeg(40, progressive, grey);
     const std::optional<Bitmap> picture = Decode(jpeg);

@@ -30,7 +30,8 @@ bool ReadRows(spng_ctx* png, Bitmap& bitmap, const std::atomic<bool>& abandon) {
   for (int status = 0; status != SPNG_EOI;) {
     if (abandon.load(std::memory_order_relaxed)) return false;
     spng_row_info row{};
-    if (spng_get_row_info(png, &row) != 0) return false;
+    // The last row of an interlaced picture one row high is not marked as the end; only the next question tells.
+    if (const int info = spng_get_row_info(png, &row); info != 0) return info == SPNG_EOI;
     const int y = bitmap.height - 1 - static_cast<int>(row.row_num);
     status = spng_decode_row(png, &bitmap.At(0, y), rowBytes);
     if (status != 0 && status != SPNG_EOI) return false;
