@@ -1,8 +1,10 @@
 #include "persistence/value.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstring>
 #include <random>
 #include <utility>
 
@@ -27,6 +29,35 @@ std::uint64_t HashSecret() {
 }
 
 std::size_t Mix(std::size_t seed, std::size_t hash) { return Scramble(seed ^ Scramble(hash + HashSecret())); }
+
+// SipHash-1-3 under the run's secret. std::hash of a text cannot serve: whatever its seed, a file can hold texts that
+// it hashes alike, since a difference in the top bit of a block passes its steps unchanged and one in a later block
+// cancels it.
+std::uint64_t HashText(std::string_view text) {
+  const std::uint64_t k0 = HashSecret();
+  const std::uint64_t k1 = Scramble(k0);
+  std::uint64_t v0 = k0 ^ 0x736f6d6570736575, v1 = k1 ^ 0x646f72616e646f6d;
+  std::uint64_t v2 = k0 ^ 0x6c7967656e657261, v3 = k1 ^ 0x7465646279746573;
+  const auto round = [&] {
+    v0 += v1, v1 = std::rotl(v1, 13) ^ v0, v0 = std::rotl(v0, 32);
+    v2 += v3, v3 = std::rotl(v3, 16) ^ v2;
+    v0 += v3, v3 = std::rotl(v3, 21) ^ v0;
+    v2 += v1, v1 = std::rotl(v1, 17) ^ v2, v2 = std::rotl(v2, 32);
+  };
+  const auto take = [&](std::uint64_t block) { v3 ^= block, round(), v0 ^= block; };
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t block;
+    std::memcpy(&block, text.data() + at, sizeof block);
+    take(block);
+  }
+  std::uint64_t last = std::uint64_t{text.size()} << 56;
+  for (std::size_t i = 0; at + i < text.size(); ++i) last |= std::uint64_t{std::uint8_t(text[at + i])} << (8 * i);
+  take(last);
+  v2 ^= 0xff;
+  for (int i = 0; i < 3; ++i) round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
 
 // Equal numbers hash alike, so 0 and -0 meet; every NaN hashes alike too, as SameKey takes them for one key.
 template <std::floating_point T>
@@ -85,6 +116,8 @@ std::size_t HashContent(const T& held) {
     return hash;
   } else if constexpr (std::is_same_v<T, Table>) {
     return HashTable(held);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return HashText(held);
   } else {
     return std::hash<T>{}(held);
   }
@@ -146,6 +179,8 @@ bool IsOfNamedType(const Value& value, const RecordType* type) {
 }
 
 }  // namespace
+
+std::size_t TextHash::operator()(std::string_view text) const { return HashText(text); }
 
 std::size_t HashKey(const Value& value) {
   return Scramble(HashSecret() ^ std::visit([](const auto& held) { return HashContent(held); }, value.Held()));

@@ -106,6 +106,11 @@ struct ValueArray {
 bool SameKey(const Value& a, const Value& b);
 std::size_t HashKey(const Value& key);
 
+// For texts that a file gives: unlike std::hash, it cannot be made to hash texts alike. It differs from run to run.
+struct TextHash {
+  std::size_t operator()(std::string_view text) const;
+};
+
 // Keys to values, in the order in which the keys were first set.
 class Table {
  public:

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -173,6 +176,83 @@ TEST(Table, KeysChosenToShareABucketReadInTimeThatFollowsTheirSize) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(BinMsg::Decode(file).If<Table>()->size(), std::size_t(kKeysAtTheLimit));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+// Texts whose std::hash agree, whatever its seed: a difference in the top bit of one block of 8 bytes passes its steps
+// unchanged and the same difference in a later block cancels it, so texts that take the second block of an even number
+// of pairs all hash alike. Empty where the library hashes otherwise.
+std::vector<std::string> TextsOfOneStdHash(int pairs, int count) {
+  using Word = std::uint64_t;
+  constexpr Word kMul = (Word{0xc6a4a793} << 32) + 0x5bd1e995;
+  const auto inverse = [](Word a) {
+    Word x = a;
+    for (int i = 0; i < 6; ++i) x *= 2 - a * x;
+    return x;
+  };
+  const auto shiftMix = [](Word v) { return v ^ (v >> 47); };
+  const auto step = [&](Word block) { return shiftMix(block * kMul) * kMul; };
+  const auto unstep = [&](Word mixed) { return shiftMix(mixed * inverse(kMul)) * inverse(kMul); };
+  const auto isAscii = [](Word block) { return (block & 0x8080808080808080) == 0; };
+  std::mt19937_64 random(21);
+  std::vector<std::pair<Word, Word>> blocks;
+  while (static_cast<int>(blocks.size()) < pairs) {
+    const Word first = random() & 0x7f7f7f7f7f7f7f7f;
+    const Word second = unstep(step(first) ^ Word{1} << 63);
+    if (isAscii(second)) blocks.emplace_back(first, second);
+  }
+  std::vector<std::string> texts;
+  for (Word choice = 0; static_cast<int>(texts.size()) < count; ++choice) {
+    if (std::popcount(choice) % 2 != 0) continue;
+    std::string text;
+    for (int i = 0; i < pairs; ++i) {
+      const Word block = (choice >> i & 1) ? blocks[i].second : blocks[i].first;
+      text.append(reinterpret_cast<const char*>(&block), sizeof block);
+    }
+    texts.push_back(std::move(text));
+  }
+  const std::size_t hash = std::hash<std::string>{}(texts[0]);
+  if (!std::ranges::all_of(texts, [&](const std::string& text) { return std::hash<std::string>{}(text) == hash; }))
+    return {};
+  return texts;
+}
+
+// Such texts, 30,000 of 128 bytes, fill a file within its limits, and reading it took a quarter of a minute.
+TEST(Table, TextsThatTheLibrarysHashCannotTellApartHashApart) {
+  const std::vector<std::string> texts = TextsOfOneStdHash(16, 30000);
+  if (texts.empty()) GTEST_SKIP() << "this library's std::hash is not the one that these texts are made for";
+  std::unordered_set<std::size_t> hashes;
+  for (const std::string& text : texts) hashes.insert(HashKey(text));
+  EXPECT_GT(hashes.size(), texts.size() * 0.99);
+  // They stay alike in a list, whose hash is made of its items'.
+  hashes.clear();
+  for (const std::string& text : texts) hashes.insert(HashKey(ListOf({text})));
+  EXPECT_GT(hashes.size(), texts.size() * 0.99);
+}
+
+// A file of texts that the library's hash cannot tell apart against one of ordinary texts of the same length, each
+// read and written again, both timed in this test so that a busy machine slows both. Alike, they took seconds.
+TEST(Table, TextsThatTheLibrarysHashCannotTellApartReadAndWriteAsFastAsOthers) {
+  constexpr int kTexts = 30000;
+  const std::vector<std::string> alike = TextsOfOneStdHash(16, kTexts);
+  if (alike.empty()) GTEST_SKIP() << "this library's std::hash is not the one that these texts are made for";
+  std::mt19937 random(7);
+  std::vector<std::string> ordinary;
+  for (int i = 0; i < kTexts; ++i) {
+    ordinary.emplace_back(alike[0].size(), ' ');
+    for (char& letter : ordinary.back()) letter = static_cast<char>(random() % 0x80);
+  }
+  const auto roundTrip = [](const std::vector<std::string>& texts) {
+    Bytes file = TableFile(static_cast<int>(texts.size()), [&](int i) { return Value(texts[i]); });
+    file[0] = 0xff;  // Room for every text.
+    const auto start = std::chrono::steady_clock::now();
+    const Value read = BinMsg::Decode(file);
+    EXPECT_EQ(read.If<Table>()->size(), texts.size());
+    EXPECT_EQ(BinMsg::Encode(read).size(), file.size());
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto ordinaryTime = roundTrip(ordinary);
+  EXPECT_LT(roundTrip(alike), 10 * ordinaryTime + std::chrono::seconds(1))
+      << "ordinary texts took " << std::chrono::duration_cast<std::chrono::milliseconds>(ordinaryTime).count() << " ms";
 }
 
 }  // namespace

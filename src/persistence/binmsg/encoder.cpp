@@ -256,7 +256,7 @@ class Encoder {
   }
 
   std::vector<std::uint8_t> _data;
-  std::unordered_map<std::string, std::size_t> _usedStrings;
+  std::unordered_map<std::string, std::size_t, TextHash> _usedStrings;
   std::unordered_map<const Record*, int> _usedObjects;
   std::unordered_set<const Record*> _begunObjects;
   int _depth = 0;
