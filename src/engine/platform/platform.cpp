@@ -70,12 +70,12 @@ void Platform::SetSleepTimeout(int timeout) {
 
 bool Platform::OpenUrl(const std::string& url) {
   if (!IsOpenable(url)) {
-    Log::Warning("Refused to open {}", url);
+    Log::Warning("Refused to open {:?}", url);
     return false;
   }
   if (urlOpener) return urlOpener(url);
   if (SDL_OpenURL(url.c_str()) != 0) {
-    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    Log::Warning("Cannot open {:?}: {}", url, SDL_GetError());
     return false;
   }
   return true;

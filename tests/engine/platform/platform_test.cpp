@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -24,6 +26,10 @@ TEST(Platform, OpensOnlyWebMailAndStoreAddressesAndTellsWhichWereTaken) {
 // An opener may read an address line by line, or split it at blanks.
 TEST(Platform, OpensNoAddressWithABlankOrAControlCharacterUnlessItIsPercentEncoded) {
   std::vector<std::string> offered;
+  std::vector<std::string> warnings;
+  const int listener = Log::AddListener([&](LogType type, const std::string& message) {
+    if (type == LogType::Warning) warnings.push_back(message);
+  });
   Platform::urlOpener = [&](const std::string& url) {
     offered.push_back(url);
     return true;
@@ -34,7 +40,11 @@ TEST(Platform, OpensNoAddressWithABlankOrAControlCharacterUnlessItIsPercentEncod
     Platform::OpenUrl(url);
   }
   Platform::urlOpener = nullptr;
+  Log::RemoveListener(listener);
   EXPECT_EQ(offered, std::vector<std::string>({"https://e.org/%0Afile:///etc/passwd%20x"}));
+  // Nor does the log take one line of it for a line of its own.
+  ASSERT_EQ(warnings.size(), 7u);
+  for (const std::string& warning : warnings) EXPECT_EQ(warning.find_first_of("\r\n\t"), std::string::npos) << warning;
 }
 
 }  // namespace
