@@ -17,8 +17,9 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
 // others no_such_file_or_directory when there is none, and file_too_large when it holds more.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_t limit, std::error_code& error);
 
-// kOnDisk waits until the content is on the disk, so that a power cut soon after cannot leave an empty file. That costs
-// about a millisecond, and more on a slow disk; what is cheaply made again may do without.
+// kOnDisk waits until the content is on the disk, so that a power cut soon after cannot leave an empty file. On an SSD
+// that costs about a millisecond as a rule and ten at worst, and more on a slow disk; what is cheaply made again may do
+// without.
 enum class Durability { kOnDisk, kCache };
 
 // Writes a new side file and renames it over `path`, so that a failure or a kill at any moment leaves the old content
