@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/misc.h"
 #include "engine/net/address.h"
 
 namespace boats {
@@ -15,16 +16,10 @@ constexpr std::string_view kHostForm = "wants HOST[:PORT]";
 constexpr std::string_view kUnclean = "holds a blank, a control character or a byte outside ASCII";
 constexpr int kLastPort = 65535;
 
-bool StartsWithAnyCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
-}
-
 // What follows the scheme, or nothing when there is none of `schemes`.
 std::optional<std::string_view> AfterScheme(std::string_view address, std::initializer_list<std::string_view> schemes) {
   for (const std::string_view scheme : schemes) {
-    if (StartsWithAnyCase(address, scheme)) return address.substr(scheme.size());
+    if (Misc::ToLower(address.substr(0, scheme.size())) == scheme) return address.substr(scheme.size());
   }
   return std::nullopt;
 }
