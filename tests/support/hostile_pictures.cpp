@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -62,6 +63,77 @@ struct Pass {
 constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
 
+struct JpegLayout {
+  int width, height, components;
+  J_COLOR_SPACE given;
+  // Unknown keeps the library's choice: grey as grey, colours as luma and chroma.
+  J_COLOR_SPACE kept = JCS_UNKNOWN;
+  bool adobeMarker = false;
+};
+
+JpegLayout LayoutOf(JpegColours colours, int width, int height) {
+  switch (colours) {
+    case JpegColours::kGrey: return {width, height, 1, JCS_GRAYSCALE};
+    case JpegColours::kRgb: return {width, height, 3, JCS_RGB};
+    case JpegColours::kPlainInks: return {width, height, 4, JCS_CMYK, JCS_CMYK, false};
+    case JpegColours::kAdobeInks: return {width, height, 4, JCS_CMYK, JCS_CMYK, true};
+    case JpegColours::kAdobeYcck: return {width, height, 4, JCS_CMYK, JCS_YCCK, true};
+  }
+  throw std::logic_error("no such colours");
+}
+
+// The inks that print the colour, the black taking what all three share.
+std::array<int, 4> InksOf(const Rgb& colour) {
+  const int brightest = std::max({colour[0], colour[1], colour[2]});
+  std::array<int, 4> inks{0, 0, 0, 255 - brightest};
+  for (int channel = 0; channel < 3 && brightest > 0; ++channel) {
+    inks[channel] = ((brightest - colour[channel]) * 255 + brightest / 2) / brightest;
+  }
+  return inks;
+}
+
+void AppendSamples(std::vector<JSAMPLE>& samples, const Rgb& colour, JpegColours colours) {
+  if (colours == JpegColours::kGrey) {
+    samples.push_back(colour[0]);
+  } else if (colours == JpegColours::kRgb) {
+    samples.insert(samples.end(), colour.begin(), colour.end());
+  } else {
+    const bool inverted = colours != JpegColours::kPlainInks;
+    for (const int ink : InksOf(colour)) samples.push_back(static_cast<JSAMPLE>(inverted ? 255 - ink : ink));
+  }
+}
+
+std::string CompressedJpeg(const std::vector<JSAMPLE>& samples, const JpegLayout& layout, bool progressive) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &bytes, &size);
+  info.image_width = layout.width;
+  info.image_height = layout.height;
+  info.input_components = layout.components;
+  info.in_color_space = layout.given;
+  jpeg_set_defaults(&info);
+  if (layout.kept != JCS_UNKNOWN) {
+    jpeg_set_colorspace(&info, layout.kept);
+    info.write_Adobe_marker = layout.adobeMarker;
+  }
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  const std::size_t rowSamples = static_cast<std::size_t>(layout.width) * layout.components;
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(&samples[info.next_scanline * rowSamples]);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string jpeg(reinterpret_cast<char*>(bytes), size);
+  jpeg_destroy_compress(&info);
+  free(bytes);
+  return jpeg;
+}
+
 }  // namespace
 
 std::string InterlacedPng(int width, int height) {
@@ -106,26 +178,21 @@ std::string ExplodingPng(int side, std::size_t extraZeros) {
 }
 
 std::string FlatJpeg(int side, bool progressive, bool grey) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &bytes, &size);
-  info.image_width = info.image_height = side;
-  info.input_components = grey ? 1 : 3;
-  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(side) * info.input_components, kGrey);
-  for (JSAMPROW pointer = row.data(); info.next_scanline < info.image_height;) jpeg_write_scanlines(&info, &pointer, 1);
-  jpeg_finish_compress(&info);
-  std::string jpeg(reinterpret_cast<char*>(bytes), size);
-  jpeg_destroy_compress(&info);
-  free(bytes);
-  return jpeg;
+  const int components = grey ? 1 : 3;
+  const std::vector<JSAMPLE> samples(static_cast<std::size_t>(side) * side * components, kGrey);
+  return CompressedJpeg(samples, {side, side, components, grey ? JCS_GRAYSCALE : JCS_RGB}, progressive);
+}
+
+std::string JpegOfSquares(std::span<const Rgb> squares, int side, JpegColours colours) {
+  const int width = side * static_cast<int>(squares.size());
+  const JpegLayout layout = LayoutOf(colours, width, side);
+  std::vector<JSAMPLE> samples;
+  for (int y = 0; y < side; ++y) {
+    for (const Rgb& colour : squares) {
+      for (int x = 0; x < side; ++x) AppendSamples(samples, colour, colours);
+    }
+  }
+  return CompressedJpeg(samples, layout, false);
 }
 
 std::string JpegOfEndlessScans(int side, int repeats) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <thread>
+#include <tuple>
 
 #include "engine/platform/files.h"
 #include "engine/platform/scratch_folder.h"
@@ -54,6 +56,40 @@ TEST(UntrustedImages, ReadAsTheArtDecoderReadsThem) {
     ASSERT_TRUE(picture) << progressive << grey;
     EXPECT_EQ(picture->width, 40);
     EXPECT_EQ(picture->pixels, DecodeImage(BytesOf(jpeg))->pixels) << progressive << grey;
+  }
+}
+
+std::array<uint8_t, 4> BytesOfPixel(uint32_t pixel) {
+  std::array<uint8_t, 4> bytes;
+  std::memcpy(bytes.data(), &pixel, bytes.size());
+  return bytes;
+}
+
+TEST(UntrustedImages, ShowJpegColoursWhicheverWayTheyAreKept) {
+  constexpr int kSide = 16;
+  // What a flat square of a JPEG loses, and more; a colour read in the wrong form is farther off.
+  constexpr int kLoss = 4;
+  const std::vector<Rgb> colours = {{200, 30, 40}, {40, 160, 70}, {30, 60, 190}, {90, 70, 20}, {235, 225, 190}};
+  const std::vector<Rgb> greys = {{20, 20, 20}, {128, 128, 128}, {230, 230, 230}};
+  for (const auto& [kept, squares, what] : {
+           std::tuple{JpegColours::kGrey, greys, "grey"},
+           {JpegColours::kRgb, colours, "colours"},
+           {JpegColours::kPlainInks, colours, "inks"},
+           {JpegColours::kAdobeInks, colours, "Adobe's inverted inks"},
+           {JpegColours::kAdobeYcck, colours, "Adobe's inverted inks as luma and chroma"},
+       }) {
+    const std::optional<Bitmap> picture = Decode(JpegOfSquares(squares, kSide, kept));
+    ASSERT_TRUE(picture) << what;
+    ASSERT_EQ(picture->width, kSide * static_cast<int>(squares.size())) << what;
+    for (std::size_t square = 0; square < squares.size(); ++square) {
+      const std::array<uint8_t, 4> pixel =
+          BytesOfPixel(picture->At(static_cast<int>(square) * kSide + kSide / 2, kSide / 2));
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(pixel[channel], squares[square][channel], kLoss)
+            << what << ", square " << square << ", channel " << channel;
+      }
+      EXPECT_EQ(pixel[3], 255) << what;
+    }
   }
 }
 

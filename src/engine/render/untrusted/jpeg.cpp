@@ -44,6 +44,23 @@ void Prepare(JpegReader& reader, const std::atomic<bool>& abandon) {
   reader.abandon = &abandon;
 }
 
+// Pictures made for print come in inks; the library gives them as inks, never as colours.
+bool IsInInks(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
+
+// Turns a row of cyan, magenta, yellow and black into red, green, blue and opaque. Adobe's programs store each ink
+// inverted, so that 255 is none of it; other writers store the ink itself.
+void InksToColours(JSAMPROW row, JDIMENSION width, bool inverted) {
+  constexpr int kFull = 255;
+  for (JSAMPROW pixel = row; pixel < row + static_cast<size_t>(width) * kBytesPerPixel; pixel += kBytesPerPixel) {
+    const int unblack = inverted ? pixel[3] : kFull - pixel[3];
+    for (int channel = 0; channel < 3; ++channel) {
+      const int uninked = inverted ? pixel[channel] : kFull - pixel[channel];
+      pixel[channel] = static_cast<JSAMPLE>((uninked * unblack + kFull / 2) / kFull);
+    }
+    pixel[3] = kFull;
+  }
+}
+
 bool Fits(const jpeg_decompress_struct& info) {
   return info.image_width >= 1 && info.image_height >= 1 && info.image_width <= kLargestDecodedSide &&
          info.image_height <= kLargestDecodedSide;
@@ -58,7 +75,8 @@ bool ReadPixels(JpegReader& reader, std::span<const uint8_t> bytes, Bitmap& bitm
   reader.info.mem->max_memory_to_use = kMostLibraryMemory;
   jpeg_mem_src(&reader.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   if (jpeg_read_header(&reader.info, TRUE) != JPEG_HEADER_OK || !Fits(reader.info)) return false;
-  reader.info.out_color_space = JCS_EXT_RGBA;
+  const bool inInks = IsInInks(reader.info.jpeg_color_space);
+  reader.info.out_color_space = inInks ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_start_decompress(&reader.info);
   if (reader.info.output_components != kBytesPerPixel || !Fits(reader.info)) return false;
 
@@ -67,6 +85,7 @@ bool ReadPixels(JpegReader& reader, std::span<const uint8_t> bytes, Bitmap& bitm
     if (reader.abandon->load(std::memory_order_relaxed)) return false;
     JSAMPROW row = reinterpret_cast<JSAMPROW>(&bitmap.At(0, bitmap.height - 1 - reader.info.output_scanline));
     if (jpeg_read_scanlines(&reader.info, &row, 1) != 1) return false;
+    if (inInks) InksToColours(row, reader.info.output_width, reader.info.saw_Adobe_marker);
   }
   // What follows the last row is not read: it can only be more scans.
   return true;
