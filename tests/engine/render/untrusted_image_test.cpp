@@ -118,15 +118,53 @@ TEST(UntrustedImages, StopWhenAbandoned) {
   }
 }
 
+// Stands for a picture that takes long: it holds the picture thread until its job is abandoned, or for ten seconds.
+struct HeldPicture {
+  std::atomic<bool> started = false;
+  std::atomic<bool> givenUp = false;
+
+  static PictureDecoding::Decoder Decoder(const std::shared_ptr<HeldPicture>& held) {
+    return [held](std::span<const uint8_t>, const std::atomic<bool>& abandon) -> std::optional<Bitmap> {
+      held->started = true;
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!abandon && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      held->givenUp = abandon.load();
+      return Bitmap(1, 1);
+    };
+  }
+};
+
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+  for (int wait = 0; wait < 6000 && !condition(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return condition();
+}
+
 TEST(PictureDecoding, HandsBackPicturesInTurnAndDropsTheAbandonedOnes) {
   const std::string large = ExplodingPng(kLargestDecodedSide, 64 << 20);
   std::vector<uint8_t> bytes(large.begin(), large.end());
-  std::optional<PictureDecoding> abandoned(std::in_place, bytes);
+  const auto held = std::make_shared<HeldPicture>();
+  std::optional<PictureDecoding> holding(std::in_place, bytes, HeldPicture::Decoder(held));
+  ASSERT_TRUE(WaitUntil([&] { return held->started.load(); }));
+
+  const auto waitingDecodes = std::make_shared<std::atomic<int>>(0);
+  std::optional<PictureDecoding> waiting(
+      std::in_place, bytes, [waitingDecodes](std::span<const uint8_t> bytes, const std::atomic<bool>& abandon) {
+        ++*waitingDecodes;
+        return DecodeUntrustedImage(bytes, abandon);
+      });
   PictureDecoding broken(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 100));
   PictureDecoding kept(bytes);
-  abandoned.reset();
-  for (int wait = 0; wait < 6000 && !kept.IsDone(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_TRUE(kept.IsDone() && broken.IsDone());
+  // The one that waits first, so that the thread cannot start it in between.
+  waiting.reset();
+  holding.reset();
+
+  ASSERT_TRUE(WaitUntil([&] { return kept.IsDone(); }));
+  EXPECT_TRUE(held->givenUp) << "the picture being decoded is given up when abandoned";
+  EXPECT_EQ(*waitingDecodes, 0) << "a waiting picture that was abandoned is never decoded";
+  ASSERT_TRUE(broken.IsDone());
   EXPECT_FALSE(broken.Picture());
   const Texture picture = kept.Picture();
   ASSERT_TRUE(picture);

@@ -5,12 +5,11 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/render/untrusted/untrusted_image.h"
-
 namespace engine {
 
 struct PictureJob {
   std::vector<uint8_t> bytes;
+  PictureDecoding::Decoder decode;
   std::optional<Bitmap> result;
   std::atomic<bool> abandoned = false;
   std::atomic<bool> done = false;
@@ -49,7 +48,7 @@ class PictureThread {
 
   void Run() {
     while (const std::shared_ptr<PictureJob> job = Next()) {
-      if (!job->abandoned) job->result = DecodeUntrustedImage(job->bytes, job->abandoned);
+      if (!job->abandoned) job->result = job->decode(job->bytes, job->abandoned);
       job->done.store(true, std::memory_order_release);
       const std::lock_guard lock(_mutex);
       _current = nullptr;
@@ -76,8 +75,9 @@ class PictureThread {
 
 }  // namespace
 
-PictureDecoding::PictureDecoding(std::vector<uint8_t> bytes) : _job(std::make_shared<PictureJob>()) {
+PictureDecoding::PictureDecoding(std::vector<uint8_t> bytes, Decoder decode) : _job(std::make_shared<PictureJob>()) {
   _job->bytes = std::move(bytes);
+  _job->decode = std::move(decode);
   PictureThread::Get().Add(_job);
 }
 

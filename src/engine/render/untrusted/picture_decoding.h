@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "engine/render/untrusted/untrusted_image.h"
 
 namespace engine {
 
@@ -18,7 +20,11 @@ struct PictureJob;
 //   const Texture picture = decoding.Picture();
 class PictureDecoding {
  public:
-  explicit PictureDecoding(std::vector<uint8_t> bytes);
+  // What turns the bytes into pixels on the picture thread; it is to give up soon after `abandon` turns true.
+  using Decoder =
+      std::function<std::optional<Bitmap>(std::span<const uint8_t> bytes, const std::atomic<bool>& abandon)>;
+
+  explicit PictureDecoding(std::vector<uint8_t> bytes, Decoder decode = DecodeUntrustedImage);
   PictureDecoding(const PictureDecoding&) = delete;
   PictureDecoding& operator=(const PictureDecoding&) = delete;
   ~PictureDecoding();
