@@ -68,7 +68,7 @@ void VornaAnalytics::SetEvent(const std::string& eventName, Table eventParams) {
   Table record = UserProperties();
   record.Set("event", eventName);
   record.Set("session", preferences->SessionWithIncrement());
-  record.Set("timestamp", UnixTimeNow());
+  record.Set("timestamp", Narrowest(UnixTimeNow()));
   for (const auto& [key, value] : preferences->OptionalProperties()) record.SetIfAbsent(key, value);
   eventParams.Set("index", ++id);
   record.Set("params", std::move(eventParams));
@@ -85,7 +85,7 @@ const Table& VornaAnalytics::UserProperties() {
         {"device_model", Device::Model()},
         {"device_type", "device_type"},
         {"os_version", Device::OperatingSystem()},
-        {"first_launch_date", preferences->LaunchFirstTime()},
+        {"first_launch_date", Narrowest(preferences->LaunchFirstTime())},
         {"min_app_version", preferences->MinAppVersion()},
         {"current_app_version", preferences->LastAppVersion()},
         {"all_app_versions", fmt::to_string(fmt::join(preferences->AppAllVersions(), ", "))},
@@ -177,7 +177,7 @@ std::string VornaAnalytics::GetDeviceID() {
   return preferences->UserID();
 }
 
-int VornaAnalytics::UnixTimeNow() { return UserPreferences::UnixTimeNow(); }
+std::int64_t VornaAnalytics::UnixTimeNow() { return UserPreferences::UnixTimeNow(); }
 
 Prefs::Data& VornaAnalytics::Queue() {
   if (!_prefsToSync) _prefsToSync = Prefs::Load("user-prefs-sync", false);

@@ -41,7 +41,7 @@ class VornaAnalytics : public Component {
   const Table& GetSyncEvents();
   void RemoveSyncedEvents(const Table& batch);
   bool Save() { return Queue().Save(); }
-  static int UnixTimeNow();
+  static std::int64_t UnixTimeNow();
 
   // Either answer may be empty.
   Routine SendDataRequest(Table param, Answer onComplete, Answer onError);

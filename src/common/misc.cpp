@@ -42,8 +42,8 @@ Color32 HexToColor(std::string_view hex) {
           255};
 }
 
-int UnixTime(WallClock::TimePoint date) {
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+std::int64_t UnixTime(WallClock::TimePoint date) {
+  return std::chrono::duration_cast<std::chrono::duration<std::int64_t>>(date.time_since_epoch()).count();
 }
 
 std::string GetDaysString(int days, int size) {

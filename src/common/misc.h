@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ std::string ColorToHex(engine::Color32 color);
 // Opaque. Throws std::invalid_argument unless the text begins with six hexadecimal digits.
 engine::Color32 HexToColor(std::string_view hex);
 
-// Whole seconds since 1970-01-01 UTC.
-int UnixTime(engine::WallClock::TimePoint date);
+// Whole seconds since 1970-01-01 UTC, cut toward zero. In 64 bits, since 32 run out in January 2038.
+std::int64_t UnixTime(engine::WallClock::TimePoint date);
 
 // "3 days" in the current language; with a `size`, the number is in a rich-text size tag.
 std::string GetDaysString(int days, int size);

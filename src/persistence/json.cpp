@@ -33,11 +33,6 @@ Json Convert(const Value& value) {
   return std::visit([](const auto& held) { return ConvertHeld(held); }, value.Held());
 }
 
-template <class Integer>
-Value Narrowest(Integer number) {
-  return std::in_range<int>(number) ? Value(static_cast<int>(number)) : Value(number);
-}
-
 Value Convert(const Json& json) {
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_number_unsigned()) return Narrowest(json.get<std::uint64_t>());

@@ -26,9 +26,9 @@ std::optional<std::string> UserPreferences::UserKey() {
   return key ? std::optional(*key) : std::nullopt;
 }
 
-void UserPreferences::SetServerSyncTime(int value) {
-  prefs().Put("device_sync_time", UnixTimeNow());
-  prefs().Set("server_time", value);
+void UserPreferences::SetServerSyncTime(std::int64_t value) {
+  prefs().Put("device_sync_time", Narrowest(UnixTimeNow()));
+  prefs().Set("server_time", Narrowest(value));
 }
 
 std::string UserPreferences::Language() { return Localization::LanguageCode(); }
@@ -80,7 +80,7 @@ void UserPreferences::AddUserProperty(const std::string& prop, const EventParams
   if (AnalyticsManager::IsOn()) AddOrUpdate_in_UserOptionalProperty(prop, ToTable(properties));
 }
 
-int UserPreferences::UnixTime(WallClock::TimePoint date) { return Misc::UnixTime(date); }
+std::int64_t UserPreferences::UnixTime(WallClock::TimePoint date) { return Misc::UnixTime(date); }
 
 std::string UserPreferences::OperationSystemInfo() { return Misc::GetOperationSystemInfo(); }
 

@@ -73,8 +73,8 @@ class UserPreferences : public Singleton<UserPreferences> {
   void SetPartnerID(int value) { prefs().Set("partner_id", value); }
   bool IsSendAttributions() { return prefs().Get("is_send_attributions", false); }
   void SetIsSendAttributions(bool value) { prefs().Set("is_send_attributions", value); }
-  int ServerSyncTime() { return prefs().Get("server_time", 0); }
-  void SetServerSyncTime(int value);
+  std::int64_t ServerSyncTime() { return StoredTime("server_time").value_or(0); }
+  void SetServerSyncTime(std::int64_t value);
 
   // Pairs that are copied into every analytics event. The `prop` and `name` beside a table are not used.
   bool UserPropertiesSet() { return prefs().Get("setUserProperties", false); }
@@ -96,8 +96,8 @@ class UserPreferences : public Singleton<UserPreferences> {
   void SetSession(int number);
   // This run's number, even before it has been counted.
   int SessionWithIncrement() { return _sessionIncrement ? Session() : NextSession(); }
-  int LaunchFirstTime() { return prefs().Get("launch_first_time", UnixTimeNow()); }
-  void SetLaunchFirstTime(int time);
+  std::int64_t LaunchFirstTime() { return StoredTime("launch_first_time").value_or(UnixTimeNow()); }
+  void SetLaunchFirstTime(std::int64_t time);
 
   // Versions.
   std::string LastAppVersion();
@@ -131,8 +131,9 @@ class UserPreferences : public Singleton<UserPreferences> {
   // Reports how far along the road the boat got, in tens of percent, and forgets its position.
   void SendMapProgress();
 
-  static int UnixTimeNow() { return UnixTime(WallClock::Now()); }
-  static int UnixTime(WallClock::TimePoint date);
+  // Times are whole seconds since 1970-01-01 UTC, in 64 bits.
+  static std::int64_t UnixTimeNow() { return UnixTime(WallClock::Now()); }
+  static std::int64_t UnixTime(WallClock::TimePoint date);
   static std::string OperationSystemInfo();
 
   void OnCreate() override;
@@ -144,6 +145,8 @@ class UserPreferences : public Singleton<UserPreferences> {
  private:
   std::string StoredText(const std::string& key) { return prefs().Get(key, std::string()); }
   std::vector<std::string> StoredTexts(const std::string& key);
+  // Earlier versions stored an int, and a time beyond 2038 is stored in 64 bits.
+  std::optional<std::int64_t> StoredTime(const std::string& key) { return WideInteger(prefs()[key]); }
   int NextSession();
   void SendInstallEvents();
   void SaveAndStampTime();
@@ -153,7 +156,7 @@ class UserPreferences : public Singleton<UserPreferences> {
 
   std::optional<Prefs::Data> _prefs;
   bool _sessionIncrement = false;  // This run's session has been counted.
-  int timeStamp = 0;
+  std::int64_t timeStamp = 0;
 };
 
 }  // namespace boats

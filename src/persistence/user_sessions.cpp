@@ -14,7 +14,7 @@
 namespace boats {
 namespace {
 
-constexpr int kLongestBreakInSession = 60;  // Seconds.
+constexpr std::int64_t kLongestBreakInSession = 60;  // Seconds.
 constexpr int kDaysInWeek = 7;
 
 std::optional<long long> VersionNumber(std::string version) {
@@ -95,8 +95,8 @@ void UserPreferences::SendInstallEvents() {
   SetLaunchFirstTime(UnixTimeNow());
 }
 
-void UserPreferences::SetLaunchFirstTime(int time) {
-  prefs().Set("launch_first_time", time);
+void UserPreferences::SetLaunchFirstTime(std::int64_t time) {
+  prefs().Set("launch_first_time", Narrowest(time));
   AnalyticsManager::Send("launch_first_time");
 }
 

@@ -193,6 +193,15 @@ bool SameKey(const Value& a, const Value& b) {
 
 bool Value::operator==(const Value& other) const { return _held == other._held; }
 
+std::optional<std::int64_t> WideInteger(const Value& value) {
+  if (const int* number = value.If<int>()) return *number;
+  if (const std::int64_t* number = value.If<std::int64_t>()) return *number;
+  if (const std::uint64_t* number = value.If<std::uint64_t>(); number && std::in_range<std::int64_t>(*number)) {
+    return static_cast<std::int64_t>(*number);
+  }
+  return std::nullopt;
+}
+
 bool Value::Fits(const ElementType& element) const {
   if (IsNull()) return true;
   if (!element.arrayRanks.empty()) return IsArrayOfRank(*this, element.arrayRanks.front());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -210,5 +212,14 @@ struct TableEntry {
   Value key;
   Value value;
 };
+
+// A whole number that may outgrow 32 bits, such as a time in seconds, as the stores keep it: an int while it fits, in
+// the bytes that the files have always held, and in 64 bits beyond.
+template <std::integral Integer>
+requires kIsAlternative<Integer, Value::Variant> Value Narrowest(Integer number) {
+  return std::in_range<int>(number) ? Value(static_cast<int>(number)) : Value(number);
+}
+// Such a number, whichever width it is held in; nothing for any other value, or one beyond 64 signed bits.
+std::optional<std::int64_t> WideInteger(const Value& value);
 
 }  // namespace boats

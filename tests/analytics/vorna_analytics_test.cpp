@@ -19,6 +19,9 @@
 namespace boats {
 namespace {
 
+using namespace std::chrono_literals;
+using std::chrono::sys_days;
+using std::chrono::year;
 using testing::ElementsAre;
 
 constexpr char kPath[] = "/api/events";
@@ -33,6 +36,7 @@ class AnalyticsTest : public testing::Test {
   ~AnalyticsTest() override {
     Device::forcedReachability.reset();
     Settings::Current() = {};
+    WallClock::frozenAt.reset();
   }
 
   void Launch(const std::string& host) {
@@ -99,6 +103,28 @@ TEST_F(AnalyticsTest, PostsEventsWithTheirParametersInColumns) {
                           {"params", {}},
                           {"map", {}}};
   for (const auto& [name, value] : expected) EXPECT_EQ(ToJson(event[name]), ToJson(value)) << ToText(name);
+}
+
+TEST_F(AnalyticsTest, TimesAfter2038GoOutWhole) {
+  constexpr std::int64_t k2040 = 2222164800, k2200 = 7258118400;  // Seconds since 1970.
+  WallClock::frozenAt = sys_days(year(2040) / 6 / 1) + 12h;
+  Launch(server.Host());
+  ASSERT_TRUE(AwaitQueued(0));
+  WallClock::frozenAt = sys_days(year(2200) / 1 / 1);
+  const LogWatch expected;
+  Log::Exception(std::runtime_error("late"));
+  NextCycle();
+  ASSERT_TRUE(AwaitQueued(0));
+
+  for (const auto& [request, now] : {std::pair(0, k2040), {1, k2200}}) {
+    EXPECT_EQ(WideInteger(FromJson(server.Requests().at(request).body).Or(Table())["id"]), now);
+    EXPECT_EQ(WideInteger(SentParams(request)["timestamp"]), now);
+    for (const Value& event : SentEvents(request)) {
+      EXPECT_EQ(WideInteger(event.Or(Table())["timestamp"]), now);
+      EXPECT_EQ(WideInteger(event.Or(Table())["first_launch_date"]), k2040);
+    }
+  }
+  EXPECT_EQ(WideInteger(SentEvents(1).at(0).Or(Table())["param_time_0"]), k2200);
 }
 
 TEST_F(AnalyticsTest, SendsBatchesOf101AndRecordsWithoutAnEventTakeNoPlaceInThem) {

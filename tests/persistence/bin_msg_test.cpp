@@ -73,10 +73,13 @@ TEST(BinMsg, WritesAndReadsEveryFormByteForByte) {
       {65535u, "0A FF FF"},
       {65536u, "0B 00 00 01 00"},
       {std::int64_t{-2}, "0C FE FF FF FF FF FF FF FF"},
+      {Narrowest(std::int64_t{2147483647}), "09 FF FF FF 7F"},
+      {Narrowest(std::int64_t{2222164800}), "0C 40 8B 73 84 00 00 00 00"},
       {std::uint64_t{1}, "0D 01 00 00 00 00 00 00 00"},
       {1.0f, "0E " + one},
       {1.0, "0F 00 00 00 00 00 00 F0 3F"},
       {DateTime(std::chrono::seconds(315532800 + 258)), "10 02 01 00 00"},
+      {DateTime(std::chrono::seconds(315532800 + 4294967295)), "10 FF FF FF FF"},
       {glm::vec2(1, 2), "11 " + one + two},
       {glm::vec3(1, 2, 2), "12 " + one + two + two},
       {glm::vec4(1, 2, 2, 1), "13 " + one + two + two + one},
@@ -235,6 +238,10 @@ TEST(BinMsg, NeverWritesWhatItCouldNotReadBack) {
   EXPECT_THROW(BinMsg::Encode(ListOf({nested})), BinMsg::Error);
   EXPECT_THROW(BinMsg::Encode(ArrayOf(ValueType::Text, {1})), BinMsg::Error);
   EXPECT_THROW(BinMsg::Encode(ValueArray{{}, {1}, {2, 2}}), BinMsg::Error);
+  // Dates are seconds since 1980 in 32 bits, which end in February 2116.
+  for (const auto day : {std::chrono::year(1979) / 12 / 31, std::chrono::year(2116) / 3 / 1}) {
+    EXPECT_THROW(BinMsg::Encode(DateTime(std::chrono::sys_days(day))), BinMsg::Error);
+  }
 }
 
 TEST(BinMsg, FreesALongChainOfRecordsWithoutOverflowingTheStack) {

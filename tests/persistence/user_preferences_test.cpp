@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <sstream>
+
 #include "analytics/analytics_manager.h"
 #include "analytics/vorna_analytics.h"
 #include "content/boats/boat_body.h"
@@ -13,7 +16,34 @@ namespace boats {
 namespace {
 
 using namespace std::chrono_literals;
+using std::chrono::sys_days;
+using std::chrono::year;
 using testing::ElementsAre;
+
+// What a first run of version 1.0 at 11:00 UTC on 13 March 2024 wrote, with a server time of ten minutes before,
+// before times were counted in 64 bits.
+constexpr char kStoreOf2024[] =
+    "00 00 00 00 00 00 CA "                                                           // a table of ten
+    "30 12 69 73 4F 6E 56 65 72 73 69 6F 6E 55 70 64 61 74 65 64 01 "                 // isOnVersionUpdated
+    "2E 61 70 70 41 6C 6C 56 65 72 73 69 6F 6E 73 61 30 23 31 2E 30 "                 // appAllVersions
+    "2C 6C 61 73 74 5F 76 65 72 73 69 6F 6E 1C 02 "                                   // last_version
+    "30 14 63 61 6E 5F 74 75 74 6F 72 69 61 6C 5F 6D 65 74 72 69 63 61 01 "           // can_tutorial_metrica
+    "30 17 69 73 5F 63 61 6E 5F 74 75 74 6F 72 69 61 6C 5F 6D 65 74 72 69 63 61 01 "  // is_can_tutorial_metrica
+    "30 11 73 65 74 55 73 65 72 50 72 6F 70 65 72 74 69 65 73 01 "                    // setUserProperties
+    "2B 61 70 70 2D 73 65 73 73 69 6F 6E 07 01 "                                      // app-session
+    "30 11 6C 61 75 6E 63 68 5F 66 69 72 73 74 5F 74 69 6D 65 09 30 87 F1 65 "        // launch_first_time
+    "30 10 64 65 76 69 63 65 5F 73 79 6E 63 5F 74 69 6D 65 09 30 87 F1 65 "           // device_sync_time
+    "2B 73 65 72 76 65 72 5F 74 69 6D 65 09 D8 84 F1 65"                              // server_time
+    ;
+
+std::string Hex(const Bytes& bytes) { return fmt::format("{:02X}", fmt::join(bytes, " ")); }
+
+Bytes FromHex(const std::string& hex) {
+  Bytes bytes;
+  std::istringstream words(hex);
+  for (int byte = 0; words >> std::hex >> byte;) bytes.push_back(static_cast<std::uint8_t>(byte));
+  return bytes;
+}
 
 class UserPreferencesTest : public testing::Test {
  protected:
@@ -92,6 +122,72 @@ TEST_F(UserPreferencesTest, OnlyABreakOfMoreThanAMinuteStartsANewSession) {
     preferences->SetEnabled(true);
     EXPECT_EQ(preferences->Session(), session);
   }
+}
+
+TEST_F(UserPreferencesTest, TimesAfter2038AreStoredAndStampedWhole) {
+  struct Moment {
+    WallClock::TimePoint clock;
+    std::int64_t seconds;  // Since 1970.
+  };
+  for (const auto& [clock, seconds] : {Moment{sys_days(year(2024) / 3 / 13) + 11h, 1710327600},
+                                       {sys_days(year(2040) / 6 / 1) + 12h, 2222164800},
+                                       {sys_days(year(2200) / 1 / 1), 7258118400}}) {
+    stage.reset();
+    Prefs::Remove("user-prefs", false);
+    WallClock::frozenAt = clock;
+    Launch();
+    for (const Table& record : QueuedEvents()) {
+      EXPECT_EQ(WideInteger(record["timestamp"]), seconds);
+      EXPECT_EQ(WideInteger(record["first_launch_date"]), seconds);
+    }
+    // Until 2038 a time is the int that earlier versions stored, and so has the same bytes in the file.
+    const Value stored = Prefs::Load("user-prefs", false)["launch_first_time"];
+    EXPECT_EQ(stored.If<int>() != nullptr, seconds <= std::numeric_limits<int>::max()) << seconds;
+
+    WallClock::frozenAt = clock + 24h;
+    EXPECT_EQ(Launch()->LaunchFirstTime(), seconds);
+    EXPECT_EQ(WideInteger(QueuedEvents().at(0)["first_launch_date"]), seconds);
+  }
+}
+
+TEST_F(UserPreferencesTest, ABreakIsMeasuredAcrossJanuary2038AndLongAfter) {
+  struct Break {
+    WallClock::TimePoint start;
+    std::chrono::seconds pause;
+    int session;
+  };
+  // 32 bits of seconds end at 03:14:07 on 19 January 2038.
+  const auto end = sys_days(year(2038) / 1 / 19) + 3h + 14min + 7s;
+  const auto later = sys_days(year(2200) / 1 / 1);
+  for (const auto& [start, pause, session] :
+       {Break{end - 20s, 40s, 1}, {end - 20s, 61s, 2}, {later, 60s, 1}, {later, 61s, 2}}) {
+    stage.reset();
+    Prefs::Remove("user-prefs", false);
+    WallClock::frozenAt = start;
+    const auto preferences = Launch();
+    preferences->SetEnabled(false);
+    *WallClock::frozenAt += pause;
+    preferences->SetEnabled(true);
+    EXPECT_EQ(preferences->Session(), session) << pause.count() << " s after " << start.time_since_epoch().count();
+  }
+}
+
+TEST_F(UserPreferencesTest, AStoreOfTodaysTimesHasTheBytesThatEarlierVersionsWrote) {
+  WallClock::frozenAt = sys_days(year(2024) / 3 / 13) + 11h;
+  Launch()->SetServerSyncTime(1710327000);
+  EXPECT_EQ(Hex(Prefs::Read("user-prefs", false).value()), kStoreOf2024);
+}
+
+TEST_F(UserPreferencesTest, AStoreThatAnEarlierVersionWroteReadsIntoTheWideTimes) {
+  Prefs::Write("user-prefs", FromHex(kStoreOf2024), false);
+  WallClock::frozenAt = sys_days(year(2040) / 6 / 1) + 12h;
+  const auto preferences = Launch();
+  EXPECT_EQ(preferences->Session(), 2);
+  EXPECT_EQ(preferences->LaunchFirstTime(), 1710327600);
+  EXPECT_EQ(preferences->ServerSyncTime(), 1710327000);
+  ASSERT_THAT(QueuedEventNames(), ElementsAre("start_session"));
+  EXPECT_EQ(WideInteger(QueuedEvents()[0]["first_launch_date"]), 1710327600);
+  EXPECT_EQ(WideInteger(QueuedEvents()[0]["timestamp"]), 2222164800);
 }
 
 TEST_F(UserPreferencesTest, ARestartKeepsEverythingButTheGarage) {

@@ -20,7 +20,8 @@ struct Error : std::runtime_error {
 };
 
 // Throws an Error for what could not be read back: a record that reaches itself, nesting beyond kMaxDepth, an array
-// whose items do not match its shape or type. An enumeration's value is written as null.
+// whose items do not match its shape or type, a date that its 32 bits of seconds since 1980 cannot hold. An
+// enumeration's value is written as null.
 std::vector<std::uint8_t> Encode(const Value& value, std::size_t estimateSize = AVG_SIZE);
 std::vector<std::uint8_t> Encode(const Table& table, std::size_t estimateSize = AVG_SIZE);
 // Throws as Encode does when an entry could not be written as one of a table's.

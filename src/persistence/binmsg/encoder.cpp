@@ -127,7 +127,11 @@ class Encoder {
   void Write(std::uint64_t value) { Put(kUInt64, value); }
   void Write(float value) { Put(kFloat, value); }
   void Write(double value) { Put(kDouble, value); }
-  void Write(DateTime value) { Put(kDate, static_cast<std::uint32_t>((value - kEpoch).count())); }
+  void Write(DateTime value) {
+    const auto seconds = (value - kEpoch).count();
+    if (!std::in_range<std::uint32_t>(seconds)) throw Error("A date before 1980 or after early 2116 cannot be written");
+    Put(kDate, static_cast<std::uint32_t>(seconds));
+  }
   void Write(glm::vec2 value) { Put(kVector2, value); }
   void Write(glm::vec3 value) { Put(kVector3, value); }
   void Write(glm::vec4 value) { Put(kVector4, value); }
