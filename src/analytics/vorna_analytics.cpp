@@ -124,6 +124,9 @@ const Table& VornaAnalytics::GetSyncEvents() {
 }
 
 void VornaAnalytics::SendBatch() {
+  // For the child's privacy, and unlike the first versions: the records, which name the device, its system and its
+  // screen, stay in the queue until a grown-up has accepted the privacy policy.
+  if (!UserPreferences::Instance()->PrivacyPolicyAccepted()) return;
   // A copy: the reply may come after the next batch has been prepared.
   Table batch = GetSyncEvents();
   // One send at a time: a server that never ends its replies must not gather them, each with the same records.

@@ -10,7 +10,7 @@
 namespace boats {
 
 // The analytics client. An event is on disk as soon as it is recorded, and leaves the queue only when the server has
-// taken it; the server may therefore get one twice.
+// taken it; the server may therefore get one twice. Nothing is sent before the privacy policy has been accepted.
 class VornaAnalytics : public Component {
  public:
   using Answer = std::function<void(const std::string&)>;

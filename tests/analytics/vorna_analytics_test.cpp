@@ -39,8 +39,10 @@ class AnalyticsTest : public testing::Test {
     WallClock::frozenAt.reset();
   }
 
+  // A grown-up accepted the privacy policy in an earlier run, so that events may go.
   void Launch(const std::string& host) {
     Settings::Current().analyticsHost = host;
+    Prefs::Save("user-prefs", Table{{"privacy_Policy_Accepted", true}}, false);
     const BuildScope scope;
     AddAnalyticsAndPreferences(Object::Create("Managers"));
   }
