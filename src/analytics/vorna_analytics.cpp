@@ -124,8 +124,8 @@ const Table& VornaAnalytics::GetSyncEvents() {
 }
 
 void VornaAnalytics::SendBatch() {
-  // For the child's privacy, and unlike the first versions: the records, which name the device, its system and its
-  // screen, stay in the queue until a grown-up has accepted the privacy policy.
+  // A departure from the first versions, for the child's privacy: the records name the device, its system and its
+  // screen, so they wait in the queue until a grown-up has accepted the privacy policy.
   if (!UserPreferences::Instance()->PrivacyPolicyAccepted()) return;
   // A copy: the reply may come after the next batch has been prepared.
   Table batch = GetSyncEvents();
