@@ -1,6 +1,7 @@
 #include "engine/app/app.h"
 
 #include "engine/animation/animator.h"
+#include "engine/app/quit_signals.h"
 #include "engine/app/window.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
@@ -42,7 +43,7 @@ App::App(AppConfig config) {
   _dataLock.emplace(Platform::persistentDataPath);
   Screen::Resize(config.width, config.height);
 
-  if (!config.headless) _quitSignals.emplace();
+  if (!config.headless) QuitSignals::Catch();
   if (!config.headless) _window = std::make_unique<Window>(config);
   if (!config.headless) Audio::OpenSpeakers();
   Screen::TakeChange();

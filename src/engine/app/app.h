@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/app/quit_signals.h"
 #include "engine/core/time.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/scratch_folder.h"
@@ -59,7 +58,6 @@ class App {
   std::optional<ScratchFolder> _scratchData;
   // Let go before the scratch folder is removed, and after the stores are saved at quit.
   std::optional<FolderLock> _dataLock;
-  std::optional<QuitSignals> _quitSignals;
   std::unique_ptr<Window> _window;
   bool _paused = false;
   bool _focused = true;

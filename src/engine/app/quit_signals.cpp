@@ -1,45 +1,56 @@
 #include "engine/app/quit_signals.h"
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 
-namespace engine {
+namespace engine::QuitSignals {
 namespace {
 
 constexpr std::array kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
+constexpr std::int64_t kNotYet = -1;
 
-volatile std::sig_atomic_t caught = 0;
-std::array<struct sigaction, kQuitSignals.size()> previous{};
+// Milliseconds on the monotonic clock. Any thread may take a signal, so this is an atomic that needs no lock.
+std::atomic<std::int64_t> firstCaughtAt = kNotYet;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
-// Only what is safe inside a signal handler.
+// clock_gettime is among the calls that are safe inside a signal handler.
+std::int64_t Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
 void OnQuitSignal(int signal) {
-  if (caught) {
+  const int savedErrno = errno;
+  const std::int64_t now = Now();
+  std::int64_t first = kNotYet;
+  if (!firstCaughtAt.compare_exchange_strong(first, now) && now - first >= kStuckAfterSeconds * 1000) {
+    // Blocked while its handler runs, so it ends the game as soon as the handler returns.
     std::signal(signal, SIG_DFL);
     std::raise(signal);
-    return;
   }
-  caught = 1;
+  errno = savedErrno;
 }
 
 }  // namespace
 
-QuitSignals::QuitSignals() {
-  caught = 0;
+void Catch() {
+  firstCaughtAt = kNotYet;
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
   action.sa_flags = SA_RESTART;  // The window's and the driver's calls go on undisturbed.
   sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
-    sigaction(kQuitSignals[i], nullptr, &previous[i]);
-    // Who started the game with one ignored, as nohup does, wants it ignored.
-    if (previous[i].sa_handler != SIG_IGN) sigaction(kQuitSignals[i], &action, nullptr);
+  for (const int signal : kQuitSignals) {
+    struct sigaction before {};
+    sigaction(signal, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
   }
 }
 
-QuitSignals::~QuitSignals() {
-  for (std::size_t i = 0; i < kQuitSignals.size(); ++i) sigaction(kQuitSignals[i], &previous[i], nullptr);
-}
+bool Caught() { return firstCaughtAt != kNotYet; }
 
-bool QuitSignals::Caught() { return caught != 0; }
-
-}  // namespace engine
+}  // namespace engine::QuitSignals

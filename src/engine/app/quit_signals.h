@@ -2,17 +2,19 @@
 
 namespace engine {
 
-// While one lives, SIGTERM, SIGINT and SIGHUP (a closed terminal) ask for the game's ordinary quit, which the frame
-// loop carries out. A second one ends a game that is stuck as the system would have. One that was ignored when the game
-// started stays ignored.
-class QuitSignals {
- public:
-  QuitSignals();
-  ~QuitSignals();
-  QuitSignals(const QuitSignals&) = delete;
-  QuitSignals& operator=(const QuitSignals&) = delete;
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) ask for the game's ordinary quit, which the frame loop carries out.
+// They come in bunches: a closed terminal sends two hangups within a millisecond, and a logout a SIGTERM and then a
+// hangup. So one that comes while a quit is under way is the same request; only one that comes
+// kStuckAfterSeconds after the first ends the game at once, as the system would have, since the quit is stuck. One
+// that was ignored when the game started, as under nohup, stays ignored.
+namespace QuitSignals {
 
-  static bool Caught();
-};
+constexpr int kStuckAfterSeconds = 3;
+
+// From now until the process ends, so that a quit signal is the same request all the way out. Forgets what came before.
+void Catch();
+bool Caught();
+
+}  // namespace QuitSignals
 
 }  // namespace engine
