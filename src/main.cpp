@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/standard_streams.h"
+#include "engine/platform/write_failures.h"
 #include "engine/text/localization.h"
 
 using namespace boats;
@@ -95,8 +97,9 @@ void CheckAssets() {
   }
 }
 
+// Not fmt::print, which throws when standard error cannot be written, as when its reader has gone or its disk is full.
 int Fail(const std::exception& reason, int status) {
-  fmt::print(stderr, "boats: {}\n", reason.what());
+  std::fprintf(stderr, "boats: %s\n", reason.what());
   return status;
 }
 
@@ -104,6 +107,7 @@ int Fail(const std::exception& reason, int status) {
 
 int main(int argc, char** argv) {
   OpenClosedStandardStreams();
+  LetFailedWritesFail();
   CLI::App options("A touch game for small children: pick a boat and sail from port to port.", "boats");
   try {
     std::string language = Device::Language();

@@ -1,7 +1,11 @@
-// The real game's quit when what is around it does not play along: signals that come in bunches.
+// The real game's quit when what is around it does not play along: signals that come in bunches, a log reader that
+// goes away, a limit on the size of files.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/platform/scratch_folder.h"
+#include "persistence/binmsg/bin_msg.h"
 #include "support/desktop_script.h"
 
 namespace {
@@ -47,6 +51,68 @@ TEST(Quit, QuitSignalsThatComeTogetherAreOneQuit) {
     EXPECT_THAT(output, HasSubstr("status 0")) << name << ": " << output;
     EXPECT_TRUE(QuitWasRecorded(folder.Path() / "data")) << name;
   }
+}
+
+TEST(Quit, ALogThatCannotBeWrittenIsDroppedAndTheGamePlaysOn) {
+  for (const char* log : {"> >(head -n 1 >/dev/null) 2>&1", "> >(true) 2>&1", "2>/dev/full"}) {
+    const engine::ScratchFolder folder;
+    setenv("LOG", log, 1);
+    // A debug log and a send that fails give lines all along.
+    const std::string output = Script(R"(
+        "$BOATS" --sails 2>/dev/full; echo "refused with status $?"
+        start_some_display
+        eval '"$BOATS" --debug --data-dir data --size 320x240 --analytics-host 127.0.0.1:9 '"$LOG"' & game=$!'
+        await_stores; sleep 2; kill -0 $game && echo "plays on"
+        kill $game; await_end)",
+                                      folder.Path());
+    EXPECT_THAT(output, HasSubstr("refused with status 2\n"));
+    EXPECT_THAT(output, HasSubstr("plays on\nstatus 0")) << log << ": " << output;
+    EXPECT_TRUE(QuitWasRecorded(folder.Path() / "data")) << log;
+  }
+}
+
+// What is in the folder besides the stores and their lock.
+std::vector<std::string> StrayFiles(const std::filesystem::path& data) {
+  std::vector<std::string> strays;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name != ".lock" && !(name.starts_with("prefs-") && name.ends_with(".txt"))) {
+      strays.push_back(name);
+    }
+  }
+  return strays;
+}
+
+// A limit of one block (1024 bytes) on a file's size.
+constexpr char kPlayWithinTheLimit[] = R"(
+    start_some_display
+    (ulimit -f 1; exec "$BOATS" --data-dir data --size 320x240 2>errors) & game=$!
+    await_stores; sleep 2; kill -0 $game && echo "plays on"
+    kill $game; await_end
+)";
+
+TEST(Quit, ALimitOnTheSizeOfFilesFailsTheSaveButNotTheGame) {
+  // The sound library's client of a sound server sizes a shared file of 64 MiB, even with no server to share it with.
+  const engine::ScratchFolder withSound;
+  const std::string sounding =
+      Script("export ALSOFT_DRIVERS=pulse PULSE_SERVER=unix:$PWD/nowhere PULSE_COOKIE=$PWD/cookie\n" +
+                 std::string(kPlayWithinTheLimit),
+             withSound.Path());
+  EXPECT_THAT(sounding, HasSubstr("plays on\nstatus 0")) << sounding;
+
+  const engine::ScratchFolder folder;
+  const std::filesystem::path data = folder.Path() / "data";
+  std::filesystem::create_directory(data);
+  // Far past the limit, so that every save of the store fails.
+  const std::vector<std::uint8_t> large = BinMsg::Encode(Table{{"note", std::string(4000, 'n')}});
+  std::ofstream(data / "prefs-user-prefs.txt", std::ios::binary)
+      .write(reinterpret_cast<const char*>(large.data()), static_cast<std::streamsize>(large.size()));
+  const std::string output = Script(kPlayWithinTheLimit, folder.Path());
+  EXPECT_THAT(output, HasSubstr("plays on\nstatus 0")) << output;
+  EXPECT_EQ(ReadFile(data / "prefs-user-prefs.txt"), std::string(large.begin(), large.end()));
+  EXPECT_THAT(StrayFiles(data), testing::IsEmpty());
+  EXPECT_THAT(GameLines(folder.Path() / "errors"),
+              testing::ElementsAre("error: Cannot write data/prefs-user-prefs.txt: File too large"));
 }
 
 }  // namespace
