@@ -116,12 +116,12 @@ int main(int argc, char** argv) {
     CheckLanguage(options, language);
     Localization::SetLanguage(language);
     App(WithGame(config)).Run();
-    return EXIT_SUCCESS;
+    return App::ExitStatus(EXIT_SUCCESS);
   } catch (const CLI::Success& helpOrVersion) {
     return options.exit(helpOrVersion);
   } catch (const CLI::ParseError& error) {
     return Fail(error, kBadUsage);
   } catch (const std::exception& error) {
-    return Fail(error, EXIT_FAILURE);
+    return App::ExitStatus(Fail(error, EXIT_FAILURE));
   }
 }

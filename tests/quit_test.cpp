@@ -1,6 +1,9 @@
 // The real game's quit when what is around it does not play along: signals that come in bunches, a log reader that
-// goes away, a limit on the size of files.
+// goes away, a limit on the size of files, a sound server that never answers.
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -113,6 +116,67 @@ TEST(Quit, ALimitOnTheSizeOfFilesFailsTheSaveButNotTheGame) {
   EXPECT_THAT(StrayFiles(data), testing::IsEmpty());
   EXPECT_THAT(GameLines(folder.Path() / "errors"),
               testing::ElementsAre("error: Cannot write data/prefs-user-prefs.txt: File too large"));
+}
+
+// Takes connections, since the kernel queues them for a socket that listens, and never answers.
+class SilentSoundServer {
+ public:
+  explicit SilentSoundServer(const std::filesystem::path& path)
+      : _socket(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    if (bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(_socket, 64) != 0) {
+      throw std::system_error(errno, std::generic_category(), "cannot listen at " + path.string());
+    }
+  }
+  SilentSoundServer(const SilentSoundServer&) = delete;
+  SilentSoundServer& operator=(const SilentSoundServer&) = delete;
+  ~SilentSoundServer() { close(_socket); }
+
+ private:
+  int _socket;
+};
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr char kQuickQuit[] = "5000";  // Milliseconds.
+#else
+constexpr char kQuickQuit[] = "1000";
+#endif
+
+TEST(Quit, AQuitNeverWaitsForTheSoundServer) {
+  struct Quit {
+    const char* moment;  // What the script waits for before it asks.
+    const char* ask;
+  };
+  for (const auto& [moment, ask] : {
+           Quit{"sleep 0.3", "kill -TERM $game"},
+           {"await_stores", "kill -TERM $game"},
+           {"await_stores; sleep 3", "kill -TERM $game"},
+           {"await_stores; sleep 3", "kill -HUP $game"},
+           {"await_stores; sleep 1", "kill $server"},  // The X server ends, and with it the display.
+       }) {
+    const engine::ScratchFolder folder;
+    const SilentSoundServer server(folder.Path() / "silent");
+    setenv("MOMENT", moment, 1);
+    setenv("ASK", ask, 1);
+    setenv("QUICK", kQuickQuit, 1);
+    if (std::string_view(ask) == "kill $server" && !HasXvfb()) continue;
+    const std::string output = Script(R"sh(
+        start_some_display
+        export ALSOFT_DRIVERS=pulse PULSE_SERVER=unix:$PWD/silent PULSE_COOKIE=$PWD/cookie
+        "$BOATS" --data-dir data --size 320x240 --analytics-host 127.0.0.1:9 2>errors & game=$!
+        eval "$MOMENT"
+        asked=$(date +%s%N); eval "$ASK"; await_end
+        took=$(( ($(date +%s%N) - asked) / 1000000 ))
+        [ $took -lt $QUICK ] && echo "quick" || echo "took $took ms")sh",
+                                      folder.Path());
+    const std::string quit = std::string(moment) + ", then " + ask;
+    EXPECT_THAT(output, HasSubstr("quick")) << quit << ": " << output;
+    if (std::string_view(ask).find("game") != std::string_view::npos) {
+      EXPECT_THAT(output, HasSubstr("status 0")) << quit << ": " << output;
+      EXPECT_TRUE(QuitWasRecorded(folder.Path() / "data")) << quit;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/app/app.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "engine/animation/animator.h"
 #include "engine/app/quit_signals.h"
 #include "engine/app/window.h"
@@ -59,6 +63,12 @@ App::~App() {
   Scenes::Reset();
   Physics::Reset();
   Graphics::Shutdown();
+}
+
+int App::ExitStatus(int status) {
+  if (Audio::IsSettled()) return status;
+  std::fflush(nullptr);
+  _exit(status);
 }
 
 void App::Run() {

@@ -43,6 +43,11 @@ class App {
   void PlayFrame();
   void StepFrame(float seconds = Time::kFrame);
 
+  // What main returns, once the App is gone. Where a thread is still at work in the sound library, since a sound server
+  // holds it up, the process ends here with `status` instead, after what was printed is flushed: the library's statics
+  // would be destroyed under that thread on the way out of main. By then the stores are saved.
+  static int ExitStatus(int status);
+
   // Ends Run() after this frame.
   static void RequestQuit();
   static bool QuitRequested();

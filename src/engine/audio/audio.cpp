@@ -1,11 +1,12 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
-#include <future>
+#include <optional>
 #include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/speakers.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ constexpr float kHighestPitch = 3;
 
 struct Output {
   // A sound server can take longer to answer than the window takes to open, so the speakers open beside the start.
-  std::future<std::unique_ptr<Mixer>> opening;
+  std::unique_ptr<SpeakersOpening> opening;
   std::unique_ptr<Mixer> mixer;
   bool loopback = false;
   bool paused = false;
@@ -35,9 +36,11 @@ void RenderLoopback(float seconds) {
 
 // Once the speakers are open, they follow the sources from where these are.
 void TakeOpenedSpeakers() {
-  using namespace std::chrono_literals;
-  if (!output.opening.valid() || output.opening.wait_for(0s) != std::future_status::ready) return;
-  output.mixer = output.opening.get();
+  if (!output.opening) return;
+  std::optional<std::unique_ptr<Mixer>> opened = output.opening->Take();
+  if (!opened) return;
+  output.opening.reset();
+  output.mixer = std::move(*opened);
   if (!output.mixer) return Log::Warning("No sound device: the game runs silent");
   if (output.paused) output.mixer->SetPaused(true);
 }
@@ -46,7 +49,7 @@ void TakeOpenedSpeakers() {
 
 void Audio::OpenSpeakers() {
   Close();
-  output.opening = std::async(std::launch::async, &Mixer::OpenSpeakers);
+  output.opening = std::make_unique<SpeakersOpening>();
 }
 
 void Audio::OpenLoopback() {
@@ -57,9 +60,11 @@ void Audio::OpenLoopback() {
 }
 
 void Audio::Close() {
-  if (output.opening.valid()) output.opening.wait();
+  if (output.mixer && !output.loopback) CloseSpeakersAside(std::move(output.mixer));
   output = {};
 }
+
+bool Audio::IsSettled() { return SpeakersAreSettled(); }
 
 std::vector<float> Audio::TakeMix() { return std::exchange(output.mix, {}); }
 
