@@ -136,13 +136,19 @@ TEST_F(UserPreferencesTest, TimesAfter2038AreStoredAndStampedWhole) {
     Prefs::Remove("user-prefs", false);
     WallClock::frozenAt = clock;
     Launch();
-    for (const Table& record : QueuedEvents()) {
-      EXPECT_EQ(WideInteger(record["timestamp"]), seconds);
-      EXPECT_EQ(WideInteger(record["first_launch_date"]), seconds);
+    // Until 2038 a time is the int that earlier versions stored, and so has the same bytes in the files.
+    const auto keptAsBefore = [&](const Value& time) {
+      return (time.If<int>() != nullptr) == (seconds <= std::numeric_limits<int>::max());
+    };
+    const std::vector<Table> queued = QueuedEvents();
+    ASSERT_EQ(queued.size(), 5u) << "the first run's";
+    for (const Table& record : queued) {
+      for (const char* key : {"timestamp", "first_launch_date"}) {
+        EXPECT_EQ(WideInteger(record[key]), seconds) << key;
+        EXPECT_TRUE(keptAsBefore(record[key])) << key << " in the queue, " << seconds;
+      }
     }
-    // Until 2038 a time is the int that earlier versions stored, and so has the same bytes in the file.
-    const Value stored = Prefs::Load("user-prefs", false)["launch_first_time"];
-    EXPECT_EQ(stored.If<int>() != nullptr, seconds <= std::numeric_limits<int>::max()) << seconds;
+    EXPECT_TRUE(keptAsBefore(Prefs::Load("user-prefs", false)["launch_first_time"])) << seconds;
 
     WallClock::frozenAt = clock + 24h;
     EXPECT_EQ(Launch()->LaunchFirstTime(), seconds);
