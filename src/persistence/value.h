@@ -219,7 +219,7 @@ template <std::integral Integer>
 requires kIsAlternative<Integer, Value::Variant> Value Narrowest(Integer number) {
   return std::in_range<int>(number) ? Value(static_cast<int>(number)) : Value(number);
 }
-// Such a number, whichever width it is held in; nothing for any other value, or one beyond 64 signed bits.
+// Such a number, held as an int or in 64 bits; nothing for any other value, or for one beyond 64 signed bits.
 std::optional<std::int64_t> WideInteger(const Value& value);
 
 }  // namespace boats
