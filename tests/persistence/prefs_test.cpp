@@ -336,20 +336,24 @@ TEST_F(PrefsTest, ASaveClearsTheSideFilesThatSavesLeaveAndNothingElse) {
   std::filesystem::create_directories(data);
   const std::filesystem::path elsewhere = folder.Path() / "elsewhere.txt";
   std::ofstream(elsewhere) << "not ours";
-  const char* leftByKills[] = {"prefs-a.txt.new", "prefs-a.txt.new-Q7x2Lm", "prefs-a.txt.new-ABCDEF"};
-  const char* notOurs[] = {"prefs-a.txt.new-keepme",  "prefs-a.txt.newfile",    "prefs-a.txt.new-Q7x2L",
-                           "prefs-a.txt.new-Q7x2Lm7", "prefs-a.txt.new.Q7x2Lm", "prefs-a.txt.new-Q7x_Lm",
-                           "prefs-ab.txt.new-Q7x2Lm"};
+  // A save has only ever made the plain name with ".new", and that with a dash and six capitals or digits.
+  const char* leftByKills[] = {"prefs-a.txt.new", "prefs-a.txt.new-Q7X2LM", "prefs-a.txt.new-ABCDEF",
+                               "prefs-a.txt.new-123456"};
+  // What a user or another program may have put there: six letters and digits of any other form, among others.
+  const char* notOurs[] = {"prefs-a.txt.new-keepme",  "prefs-a.txt.new-Backup", "prefs-a.txt.new-2024v1",
+                           "prefs-a.txt.new-Q7x2Lm",  "prefs-a.txt.newfile",    "prefs-a.txt.new-Q7X2L",
+                           "prefs-a.txt.new-Q7X2LM7", "prefs-a.txt.new.Q7X2LM", "prefs-a.txt.new-Q7X_LM",
+                           "prefs-ab.txt.new-Q7X2LM", "prefs-a.txt.new-"};
   for (const char* name : leftByKills) std::ofstream(data / name) << "cut short";
   for (const char* name : notOurs) std::ofstream(data / name) << "not ours";
-  std::filesystem::create_directory(data / "prefs-a.txt.new-F0lder");
-  std::filesystem::create_symlink(elsewhere, data / "prefs-a.txt.new-L1nked");
+  std::filesystem::create_directory(data / "prefs-a.txt.new-F0LDER");
+  std::filesystem::create_symlink(elsewhere, data / "prefs-a.txt.new-L1NKED");
 
   EXPECT_TRUE(Prefs::Load("a", false).Set("app-session", 1));
   for (const char* name : leftByKills) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
   for (const char* name : notOurs) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
-  EXPECT_TRUE(std::filesystem::is_directory(data / "prefs-a.txt.new-F0lder"));
-  EXPECT_FALSE(std::filesystem::is_symlink(data / "prefs-a.txt.new-L1nked"));
+  EXPECT_TRUE(std::filesystem::is_directory(data / "prefs-a.txt.new-F0LDER"));
+  EXPECT_FALSE(std::filesystem::is_symlink(data / "prefs-a.txt.new-L1NKED"));
   EXPECT_EQ(ReadWholeFile(elsewhere), Bytes({'n', 'o', 't', ' ', 'o', 'u', 'r', 's'}));
 }
 

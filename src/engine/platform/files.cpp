@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -58,8 +56,8 @@ std::optional<Bytes> ReadOpenFile(int file, std::size_t limit, std::error_code& 
   return std::nullopt;
 }
 
-// A side file is the store's name, this, a dash and six capitals or digits; earlier versions left the plain name with
-// this, or mkostemp's six letters and digits in place of ours.
+// A side file is the store's name, this, a dash and six capitals or digits, or, from the earliest versions, the name
+// with this alone.
 constexpr std::string_view kSideFileMark = ".new";
 constexpr std::size_t kUniqueLength = 6;
 constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -68,13 +66,8 @@ std::string SideFileStem(const std::filesystem::path& path) {
   return path.filename().string() + std::string(kSideFileMark);
 }
 
-// Six that are all lower case read as a word that somebody chose, such as "keepme", and are left alone. Ours never
-// are; mkostemp made such a name once in some 180 tries.
 bool IsUniqueLetters(std::string_view letters) {
-  const auto isLetter = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; };
-  const auto isLower = [](char letter) { return std::islower(static_cast<unsigned char>(letter)) != 0; };
-  return letters.size() == kUniqueLength && std::ranges::all_of(letters, isLetter) &&
-         !std::ranges::all_of(letters, isLower);
+  return letters.size() == kUniqueLength && letters.find_first_not_of(kUniqueLetters) == std::string_view::npos;
 }
 
 // A new file at a name that nobody else has, so that nothing placed at a side file's name is followed or in the way.
