@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/platform.h"
 
 namespace boats {
@@ -28,19 +29,18 @@ std::optional<Value> TryDecode(const std::string& id, const Bytes& bytes) {
   }
 }
 
-// Moves the file aside, over the one kept before. False when it is still in place.
-bool KeepDamagedFile(const std::string& id, const std::filesystem::path& path) {
-  std::filesystem::path kept = path;
-  kept += ".damaged";
-  std::error_code error;
-  std::filesystem::rename(path, kept, error);
+// Moves the file aside, over the one kept before. The reason when it is still in place.
+std::error_code KeepDamagedFile(const std::string& id, const std::filesystem::path& path) {
+  const std::string kept = path.filename().string() + ".damaged";
+  const std::error_code error = engine::RenameFile(path, kept);
   if (!error) {
-    Log::Warning("The damaged file of the store \"{}\" is kept as {}", id, kept.string());
-  } else if (error != std::errc::no_such_file_or_directory) {
+    Log::Warning("The damaged file of the store \"{}\" is kept as {}", id, (path.parent_path() / kept).string());
+  } else if (error == std::errc::no_such_file_or_directory) {
+    return {};
+  } else if (!engine::FolderLock::IsRefusal(error)) {
     Log::Warning("Cannot keep the damaged file of the store \"{}\", so it is left alone: {}", id, error.message());
-    return false;
   }
-  return true;
+  return error;
 }
 
 bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
@@ -139,7 +139,9 @@ Table& PrefsData::Change() {
 
 bool PrefsData::MayReplaceFile() {
   if (_found == Found::kDamage) {
-    _found = KeepDamagedFile(_id, Prefs::GetPath(_id, _temporary)) ? Found::kNothingToKeep : Found::kLeaveAlone;
+    // A folder that is locked against this copy may be unlocked later, and then the file is still to be kept.
+    const std::error_code error = KeepDamagedFile(_id, Prefs::GetPath(_id, _temporary));
+    if (!engine::FolderLock::IsRefusal(error)) _found = error ? Found::kLeaveAlone : Found::kNothingToKeep;
   }
   return _found == Found::kNothingToKeep;
 }
@@ -197,7 +199,7 @@ bool Prefs::Write(const std::string& id, const Bytes& bytes, bool temporary) {
   const std::error_code error = engine::ReplaceFile(path, bytes, durability);
   if (!error) {
     failing.erase(path);
-  } else if (failing.insert(path).second) {
+  } else if (!engine::FolderLock::IsRefusal(error) && failing.insert(path).second) {
     Log::Error("Cannot write {}: {}", path.string(), error.message());
   }
   return !error;
@@ -209,9 +211,11 @@ std::optional<Bytes> Prefs::Read(const std::string& id, bool temporary) {
 }
 
 void Prefs::Remove(const std::string& id, bool temporary) {
-  std::error_code error;
-  if (!id.empty()) std::filesystem::remove(GetPath(id, temporary), error);
-  if (error) Log::Error("Cannot remove the store \"{}\": {}", id, error.message());
+  if (id.empty()) return;
+  const std::error_code error = engine::RemoveFile(GetPath(id, temporary));
+  if (error && error != std::errc::no_such_file_or_directory && !engine::FolderLock::IsRefusal(error)) {
+    Log::Error("Cannot remove the store \"{}\": {}", id, error.message());
+  }
 }
 
 }  // namespace boats

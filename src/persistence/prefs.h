@@ -26,7 +26,8 @@ std::optional<T> CastStored(const Value& value) {
 // One open store: a table that is read from its file once and written whole. A missing or damaged file gives an empty
 // store; a damaged one, which is any file that is not empty and holds no table, is kept beside it as ".damaged" before
 // it is first replaced. A file that is there but cannot be read gives an empty store that is never written. A write
-// that fails is logged and returns false; the old file stays whole and the store dirty.
+// that fails returns false, and the old file stays whole and the store dirty. It is logged, unless the data folder's
+// lock refused it, which the lock tells of itself.
 class PrefsData {
  public:
   // With an empty id the store never reaches the disk.

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -62,24 +65,22 @@ constexpr std::string_view kSideFileMark = ".new";
 constexpr std::size_t kUniqueLength = 6;
 constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-std::string SideFileStem(const std::filesystem::path& path) {
-  return path.filename().string() + std::string(kSideFileMark);
-}
+std::string SideFileStem(const std::string& name) { return name + std::string(kSideFileMark); }
 
 bool IsUniqueLetters(std::string_view letters) {
   return letters.size() == kUniqueLength && letters.find_first_not_of(kUniqueLetters) == std::string_view::npos;
 }
 
 // A new file at a name that nobody else has, so that nothing placed at a side file's name is followed or in the way.
-int CreateSideFile(const std::filesystem::path& path, std::string& sideFile) {
+FileDescriptor CreateSideFile(int folder, const std::string& name, std::string& sideFile) {
   static std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    sideFile = (path.parent_path() / (SideFileStem(path) + "-")).string();
+    sideFile = SideFileStem(name) + "-";
     for (std::size_t i = 0; i < kUniqueLength; ++i) sideFile += kUniqueLetters[entropy() % kUniqueLetters.size()];
-    const int file = open(sideFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file >= 0 || errno != EEXIST) return file;
+    FileDescriptor file(openat(folder, sideFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file || errno != EEXIST) return file;
   }
-  return -1;
+  return {};
 }
 
 // Only the names that a save makes, so that nothing else that happens to begin the same way is touched.
@@ -89,30 +90,40 @@ bool IsSideFileName(std::string_view name, std::string_view stem) {
   return rest.empty() || (rest.starts_with('-') && IsUniqueLetters(rest.substr(1)));
 }
 
-bool IsFileOrLink(const std::filesystem::directory_entry& entry) {
-  std::error_code ignored;
-  const std::filesystem::file_type type = entry.symlink_status(ignored).type();
-  return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink;
+bool IsFileOrLink(int folder, const char* name) {
+  struct stat status {};
+  return fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
 }
 
-void RemoveSideFiles(const std::filesystem::path& path) {
-  const std::string stem = SideFileStem(path);
-  std::error_code ignored;
-  std::filesystem::directory_iterator entry(path.parent_path(), ignored);
-  for (const std::filesystem::directory_iterator end; entry != end; entry.increment(ignored)) {
-    if (IsSideFileName(entry->path().filename().string(), stem) && IsFileOrLink(*entry)) {
-      std::filesystem::remove(entry->path(), ignored);
-    }
+void RemoveSideFiles(int folder, const std::string& name) {
+  const std::string stem = SideFileStem(name);
+  // A listing of its own, which leaves the folder's descriptor as it was.
+  const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = listed < 0 ? nullptr : fdopendir(listed);
+  if (!listing) {
+    if (listed >= 0) close(listed);
+    return;
   }
+  while (const dirent* entry = readdir(listing)) {
+    if (IsSideFileName(entry->d_name, stem) && IsFileOrLink(folder, entry->d_name)) unlinkat(folder, entry->d_name, 0);
+  }
+  closedir(listing);
 }
 
-// So that the rename itself outlasts a power cut. Without it the old content comes back, which is still whole, so a
-// folder that cannot be synced fails nothing.
+// So that a rename or a new folder outlasts a power cut. Without it the old content comes back, which is still whole,
+// so a folder that cannot be synced fails nothing.
+void SyncFolder(int folder) { fsync(folder); }
+
 void SyncFolder(const std::filesystem::path& folder) {
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;
-  fsync(handle);
-  close(handle);
+  const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle) SyncFolder(handle.Get());
+}
+
+// The folder that holds `path`, open for writing in it.
+FileDescriptor OpenFolderOf(const std::filesystem::path& path, Durability durability, std::error_code& error) {
+  const std::filesystem::path folder = path.parent_path();
+  return FolderLock::OpenToWrite(folder.empty() ? "." : folder, durability, error);
 }
 
 }  // namespace
@@ -134,30 +145,78 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_
   return bytes;
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                            Durability durability) {
+std::filesystem::path WithoutEndingSeparator(const std::filesystem::path& path) {
+  std::filesystem::path normal = path.lexically_normal();
+  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+  return normal;
+}
+
+std::filesystem::path FromTheRoot(const std::filesystem::path& path) {
   std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  RemoveSideFiles(path);
-  std::string sideFile;
-  const int file = CreateSideFile(path, sideFile);
-  if (file < 0) return LastError();
-  std::error_code error = WriteAll(file, bytes);
-  // The data must be on the disk before the name is: not every file system keeps that order by itself.
-  if (!error && durability == Durability::kOnDisk && fdatasync(file) != 0) error = LastError();
-  if (close(file) != 0 && !error) error = LastError();
-  if (!error && std::rename(sideFile.c_str(), path.c_str()) != 0) error = LastError();
-  if (error) {
-    unlink(sideFile.c_str());
-    return error;
+  return WithoutEndingSeparator(std::filesystem::absolute(path, ignored));
+}
+
+std::error_code MakeFolders(const std::filesystem::path& folder, Durability durability) {
+  std::vector<std::filesystem::path> missing;
+  struct stat status {};
+  // Not made absolute, which could take a path beyond the system's limit.
+  for (std::filesystem::path level = WithoutEndingSeparator(folder); stat(level.c_str(), &status) != 0;) {
+    if (errno != ENOENT) return LastError();
+    missing.push_back(level);
+    if (!level.has_relative_path() || !level.has_parent_path()) break;
+    level = level.parent_path();
   }
-  if (durability == Durability::kOnDisk) SyncFolder(path.parent_path());
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    if (mkdir(level->c_str(), 0777) != 0) {
+      if (errno == EEXIST) continue;
+      return LastError();
+    }
+    if (durability == Durability::kOnDisk) SyncFolder(level->has_parent_path() ? level->parent_path() : ".");
+  }
   return {};
 }
 
-std::error_code MakeWritableFolder(const std::filesystem::path& folder, std::size_t longestName) {
+std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                            Durability durability) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const FileDescriptor folder = OpenFolderOf(path, durability, error);
+  if (error) return error;
+  const std::string name = path.filename().string();
+  RemoveSideFiles(folder.Get(), name);
+  std::string sideFile;
+  FileDescriptor file = CreateSideFile(folder.Get(), name, sideFile);
+  if (!file) return LastError();
+  error = WriteAll(file.Get(), bytes);
+  // The data must be on the disk before the name is: not every file system keeps that order by itself.
+  if (!error && durability == Durability::kOnDisk && fdatasync(file.Get()) != 0) error = LastError();
+  if (const std::error_code closing = file.Close(); closing && !error) error = closing;
+  if (!error && renameat(folder.Get(), sideFile.c_str(), folder.Get(), name.c_str()) != 0) error = LastError();
+  if (error) {
+    unlinkat(folder.Get(), sideFile.c_str(), 0);
+    return error;
+  }
+  if (durability == Durability::kOnDisk) SyncFolder(folder.Get());
+  return {};
+}
+
+std::error_code RenameFile(const std::filesystem::path& path, const std::string& newName) {
+  std::error_code error;
+  const FileDescriptor folder = OpenFolderOf(path, Durability::kOnDisk, error);
+  if (!error && renameat(folder.Get(), path.filename().c_str(), folder.Get(), newName.c_str()) != 0) {
+    error = LastError();
+  }
+  return error;
+}
+
+std::error_code RemoveFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const FileDescriptor folder = OpenFolderOf(path, Durability::kOnDisk, error);
+  if (!error && unlinkat(folder.Get(), path.filename().c_str(), 0) != 0) error = LastError();
+  return error;
+}
+
+std::error_code MakeWritableFolder(const std::filesystem::path& folder, std::size_t longestName) {
+  std::error_code error = MakeFolders(folder);
   if (error) return error;
   const std::string end = "XXXXXX";
   std::string name = ".probe-";
@@ -168,6 +227,12 @@ std::error_code MakeWritableFolder(const std::filesystem::path& folder, std::siz
   close(file);
   unlink(probe.c_str());
   return {};
+}
+
+std::error_code FileDescriptor::Close() {
+  if (_descriptor < 0) return {};
+  const int closed = close(std::exchange(_descriptor, -1));
+  return closed == 0 ? std::error_code() : LastError();
 }
 
 }  // namespace engine

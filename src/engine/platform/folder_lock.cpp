@@ -2,39 +2,208 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  const std::filesystem::path path = folder / kFileName;
-  _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (_file < 0) {
-    Log::Warning("Cannot lock {}: {}", folder.string(), std::generic_category().message(errno));
-    return;
+using FileId = FolderLock::FileId;
+
+enum class Refusal { kAnotherCopy = 1, kCannotLock };
+
+class Refusals : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "folder lock"; }
+  std::string message(int refusal) const override {
+    return static_cast<Refusal>(refusal) == Refusal::kAnotherCopy ? "another copy of the game is using the folder"
+                                                                  : "the folder's lock cannot be taken";
   }
-  int locked = 0;
-  do {
-    locked = flock(_file, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked == 0) return;
-  const int reason = errno;
-  close(_file);
-  _file = -1;
-  if (reason == EWOULDBLOCK) throw std::runtime_error("another copy of the game is using " + folder.string());
-  Log::Warning("Cannot lock {}: {}", folder.string(), std::generic_category().message(reason));
+};
+
+const std::error_category& RefusalCategory() {
+  static const Refusals category;
+  return category;
 }
 
-FolderLock::~FolderLock() {
-  if (_file >= 0) close(_file);
+std::error_code ErrorOf(Refusal refusal) { return {static_cast<int>(refusal), RefusalCategory()}; }
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// The locks of this process, oldest first.
+std::vector<FolderLock*>& HeldLocks() {
+  static std::vector<FolderLock*> locks;
+  return locks;
+}
+
+FileId IdOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+std::optional<FileId> IdOfOpen(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 ? std::optional(IdOf(status)) : std::nullopt;
+}
+
+// Of the name itself, also when it is a link.
+std::optional<FileId> IdAt(int folder, const char* name) {
+  struct stat status {};
+  return fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 ? std::optional(IdOf(status)) : std::nullopt;
+}
+
+// The lock's file in `folder`, made when missing. One that may be read but not written serves as well, since a lock
+// needs no more than a reading descriptor: a run as root leaves such a file behind.
+FileDescriptor OpenLockFile(int folder, std::error_code& error) {
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  error.clear();
+  FileDescriptor file(openat(folder, FolderLock::kFileName, O_RDWR | O_CREAT | kFlags, 0600));
+  if (file) return file;
+  error = LastError();
+  if (errno == EACCES || errno == EPERM || errno == EROFS) {
+    // The reason for refusing to write is the one worth telling, also when there is then nothing to read.
+    file = FileDescriptor(openat(folder, FolderLock::kFileName, O_RDONLY | kFlags));
+    if (file) error.clear();
+  }
+  return file;
+}
+
+bool Lock(int file) {
+  int locked = 0;
+  do {
+    locked = flock(file, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0;
+}
+
+// Another copy may remove the lock's file and make a new one between the opening and the locking, so a lock counts
+// only when the file locked is still the one at the name.
+FileDescriptor TakeLockIn(int folder, FileId& id, std::error_code& error) {
+  constexpr int kAttempts = 10;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    FileDescriptor file = OpenLockFile(folder, error);
+    if (error) return {};
+    if (!Lock(file.Get())) {
+      error = errno == EWOULDBLOCK ? ErrorOf(Refusal::kAnotherCopy) : LastError();
+      return {};
+    }
+    const std::optional<FileId> locked = IdOfOpen(file.Get());
+    if (locked && locked == IdAt(folder, FolderLock::kFileName)) {
+      id = *locked;
+      return file;
+    }
+  }
+  error = std::make_error_code(std::errc::resource_unavailable_try_again);
+  return {};
+}
+
+FileDescriptor OpenFolder(const std::filesystem::path& folder, Durability durability, std::error_code& error) {
+  error = MakeFolders(folder, durability);
+  if (error) return {};
+  FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!opened) error = LastError();
+  return opened;
+}
+
+// The folder at `below` in `folder`, made when missing.
+FileDescriptor OpenBelow(FileDescriptor folder, const std::filesystem::path& below, Durability durability,
+                         std::error_code& error) {
+  for (const std::filesystem::path& part : below) {
+    const bool made = mkdirat(folder.Get(), part.c_str(), 0777) == 0;
+    if (!made && errno != EEXIST) {
+      error = LastError();
+      return {};
+    }
+    if (made && durability == Durability::kOnDisk) fsync(folder.Get());
+    FileDescriptor inner(openat(folder.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!inner) {
+      error = LastError();
+      return {};
+    }
+    folder = std::move(inner);
+  }
+  return folder;
+}
+
+// The way from `folder` down to `target`, both from the root; nothing when `target` is not in it.
+std::optional<std::filesystem::path> Below(const std::filesystem::path& folder, const std::filesystem::path& target) {
+  const std::filesystem::path way = target.lexically_relative(folder);
+  if (way.empty() || *way.begin() == "..") return std::nullopt;
+  return way == "." ? std::filesystem::path() : way;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : _folder(WithoutEndingSeparator(folder)), _fromTheRoot(FromTheRoot(folder)) {
+  std::error_code error;
+  const FileDescriptor opened = OpenFolder(_folder, Durability::kOnDisk, error);
+  if (opened) _file = TakeLockIn(opened.Get(), _id, error);
+  if (error == ErrorOf(Refusal::kAnotherCopy)) {
+    throw std::runtime_error("another copy of the game is using " + folder.string());
+  }
+  if (error)
+    throw std::runtime_error(fmt::format("cannot lock {}: {}", (folder / kFileName).string(), error.message()));
+  HeldLocks().push_back(this);
+}
+
+FolderLock::~FolderLock() { std::erase(HeldLocks(), this); }
+
+FileDescriptor FolderLock::OpenToWrite(const std::filesystem::path& folder, Durability durability,
+                                       std::error_code& error) {
+  error.clear();
+  const std::filesystem::path target = FromTheRoot(folder);
+  for (FolderLock* lock : HeldLocks()) {
+    if (const auto below = Below(lock->_fromTheRoot, target)) return lock->OpenOwnFolder(*below, durability, error);
+  }
+  return OpenFolder(folder, durability, error);
+}
+
+bool FolderLock::IsRefusal(const std::error_code& error) { return error.category() == RefusalCategory(); }
+
+FileDescriptor FolderLock::OpenOwnFolder(const std::filesystem::path& below, Durability durability,
+                                         std::error_code& error) {
+  if (_standing == Standing::kLostToAnother) {
+    error = ErrorOf(Refusal::kAnotherCopy);
+    return {};
+  }
+  // The stores live there, so the folder itself is kept on the disk whatever is written now.
+  FileDescriptor folder = OpenFolder(_folder, Durability::kOnDisk, error);
+  if (folder && IdAt(folder.Get(), kFileName) != _id) error = TakeAgain(folder.Get());
+  if (error) return {};
+  _standing = Standing::kHeld;
+  return OpenBelow(std::move(folder), below, durability, error);
+}
+
+std::error_code FolderLock::TakeAgain(int folder) {
+  std::error_code error;
+  FileId id;
+  FileDescriptor file = TakeLockIn(folder, id, error);
+  if (!error) {
+    _file = std::move(file);
+    _id = id;
+    Log::Warning("The lock of {} was gone, so it was made and taken again", _folder.string());
+    return {};
+  }
+  if (error == ErrorOf(Refusal::kAnotherCopy)) {
+    // Its stores are newer than what this copy holds, so this one must not write there again, even once the other
+    // has ended.
+    _standing = Standing::kLostToAnother;
+    Log::Error("Another copy of the game is using {}, so this one saves nothing more there", _folder.string());
+    return error;
+  }
+  if (_standing != Standing::kCannotLock) {
+    Log::Error("Cannot lock {}, so nothing is saved there until it can be: {}", (_folder / kFileName).string(),
+               error.message());
+  }
+  _standing = Standing::kCannotLock;
+  return ErrorOf(Refusal::kCannotLock);
 }
 
 }  // namespace engine

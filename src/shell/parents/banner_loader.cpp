@@ -56,7 +56,8 @@ void BannerLoader::InitFromJson() {
   }
 }
 
-// The picture is checked by decoding it off the main thread, since it may be made to take memory and time.
+// The picture is checked by decoding it off the main thread, since it may be made to take memory and time. It is kept
+// without waiting for the disk, since a picture lost in a power cut is fetched again.
 Routine BannerLoader::DownloadAndSave(int bannerIndex, Action onComplete) {
   if (!IsWebAddress(banners[bannerIndex].urlToImage)) co_return;
   auto request = std::make_unique<HttpRequest>(banners[bannerIndex].urlToImage);
@@ -75,7 +76,7 @@ Routine BannerLoader::DownloadAndSave(int bannerIndex, Action onComplete) {
   const Texture picture = decoding.Picture();
   if (!picture || picture.Width() < kNarrowestPicture) {
     Log::Info("Banner {} has no picture that can be shown", bannerIndex);
-  } else if (!ReplaceFile(banners[bannerIndex].localImagePath, decoding.TakeBytes())) {
+  } else if (!ReplaceFile(banners[bannerIndex].localImagePath, decoding.TakeBytes(), Durability::kCache)) {
     banners[bannerIndex].isDownloaded = true;
     onComplete();
   }

@@ -1,66 +1,28 @@
 #include "engine/platform/files.h"
 
-#include <dlfcn.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include <gmock/gmock.h>
 
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/scratch_folder.h"
-
-namespace {
-
-// The calls that carry a file to the disk, in the order made, while `watching` is set.
-bool watching = false;
-std::vector<std::string> diskCalls;
-
-std::string PathOf(int file) {
-  std::string path(4096, '\0');
-  const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path.data(), path.size());
-  path.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-  return path;
-}
-
-template <class Function>
-Function* Real(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
-void Note(const std::string& call) {
-  if (watching) diskCalls.push_back(call);
-}
-
-}  // namespace
-
-// They stand in for the system's own for the whole test program, and pass every call on.
-extern "C" int fdatasync(int file) {
-  Note("fdatasync " + PathOf(file));
-  return Real<int(int)>("fdatasync")(file);
-}
-
-extern "C" int fsync(int file) {
-  Note("fsync " + PathOf(file));
-  return Real<int(int)>("fsync")(file);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  Note(std::string("rename ") + from + " " + to);
-  return Real<int(const char*, const char*)>("rename")(from, to);
-}
+#include "support/disk_calls.h"
 
 namespace engine {
 namespace {
+
+using boats::DiskCalls;
 
 // A file system may write the new name before the data: only these calls make the order sure.
 TEST(Files, AReplacedFileReachesTheDiskBeforeItsNameAndTheNameBeforeTheCallReturns) {
   const ScratchFolder folder;
   const std::filesystem::path store = folder.Path() / "prefs-a.txt";
   ASSERT_FALSE(ReplaceFile(store, std::vector<std::uint8_t>(100, 1)));
-  watching = true;
+  const DiskCalls calls;
   const std::error_code error = ReplaceFile(store, std::vector<std::uint8_t>(200, 2));
-  watching = false;
+  const std::vector<std::string> diskCalls = calls.Seen();
   ASSERT_FALSE(error);
 
   ASSERT_EQ(diskCalls.size(), 3u);
@@ -69,6 +31,34 @@ TEST(Files, AReplacedFileReachesTheDiskBeforeItsNameAndTheNameBeforeTheCallRetur
   EXPECT_EQ(diskCalls[1], "rename " + sideFile + " " + store.string());
   EXPECT_EQ(diskCalls[2], "fsync " + folder.Path().string());
   EXPECT_EQ(ReadWholeFile(store), std::vector<std::uint8_t>(200, 2));
+}
+
+// A new folder is a name in the folder above it, which a power cut can take away with all that was saved in it.
+TEST(Files, EachFolderThatIsMadeForKeepingReachesTheDiskInTheOneAboveBeforeTheCallReturns) {
+  using Make = std::function<void(const std::filesystem::path&)>;
+  const Bytes bytes(10, 1);
+  for (const auto& [what, make] : {
+           std::pair<const char*, Make>{"a save",
+                                        [&](const auto& folder) { ASSERT_FALSE(ReplaceFile(folder / "a", bytes)); }},
+           {"the start's check", [](const auto& folder) { ASSERT_FALSE(MakeWritableFolder(folder)); }},
+           {"the lock", [](const auto& folder) { const FolderLock lock(folder); }},
+       }) {
+    const ScratchFolder scratch;
+    const DiskCalls calls;
+    make(scratch.Path() / "made" / "data");
+    EXPECT_THAT(calls.Seen(), testing::IsSupersetOf(
+                                  {"fsync " + scratch.Path().string(), "fsync " + (scratch.Path() / "made").string()}))
+        << what;
+  }
+}
+
+TEST(Files, WhatIsCheaplyMadeAgainIsWrittenWithoutWaitingForTheDisk) {
+  const ScratchFolder scratch;
+  const DiskCalls calls;
+  ASSERT_FALSE(ReplaceFile(scratch.Path() / "made" / "picture.png", Bytes(10, 1), Durability::kCache));
+  ASSERT_FALSE(ReplaceFile(scratch.Path() / "made" / "picture.png", Bytes(20, 2), Durability::kCache));
+  EXPECT_THAT(calls.Seen(), testing::Each(testing::StartsWith("rename "))) << "only the renames, which sync nothing";
+  EXPECT_EQ(ReadWholeFile(scratch.Path() / "made" / "picture.png"), Bytes(20, 2));
 }
 
 }  // namespace

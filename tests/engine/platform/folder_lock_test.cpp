@@ -1,19 +1,169 @@
 #include "engine/platform/folder_lock.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+
+#include "engine/platform/files.h"
 #include "engine/platform/scratch_folder.h"
+#include "support/log_watch.h"
 
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+const Bytes kStore(10, 1);
+
+auto ThrowsBecause(const char* reason) { return testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)); }
+
+// Whether a lock of another process could now be taken on the folder.
+bool IsFree(const fs::path& folder) {
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      const FolderLock lock(folder);
+      _exit(0);
+    } catch (...) {
+      _exit(1);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Another process that holds the folder while this lives.
+class AnotherCopy {
+ public:
+  explicit AnotherCopy(const fs::path& folder) {
+    int ready[2];
+    int end[2];
+    if (pipe(ready) != 0 || pipe(end) != 0) throw std::runtime_error("no pipe");
+    _child = fork();
+    if (_child == 0) {
+      close(end[1]);
+      try {
+        const FolderLock lock(folder);
+        char byte = 1;
+        [[maybe_unused]] const ssize_t written = write(ready[1], &byte, 1);
+        [[maybe_unused]] const ssize_t read = ::read(end[0], &byte, 1);
+        _exit(0);
+      } catch (...) {
+        _exit(1);
+      }
+    }
+    close(ready[1]);
+    close(end[0]);
+    char byte = 0;
+    const ssize_t got = read(ready[0], &byte, 1);
+    close(ready[0]);
+    _end = end[1];
+    if (got != 1) ADD_FAILURE() << "the other copy could not lock " << folder;
+  }
+  ~AnotherCopy() {
+    close(_end);
+    waitpid(_child, nullptr, 0);
+  }
+  AnotherCopy(const AnotherCopy&) = delete;
+  AnotherCopy& operator=(const AnotherCopy&) = delete;
+
+ private:
+  pid_t _child = -1;
+  int _end = -1;
+};
+
 TEST(FolderLock, HoldsAFolderForOneOwnerUntilItEnds) {
   const ScratchFolder folder;
   std::optional<FolderLock> first(folder.Path() / "data");
-  EXPECT_THAT([&] { FolderLock second(folder.Path() / "data"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy of the game is using")));
+  EXPECT_THAT([&] { FolderLock second(folder.Path() / "data"); }, ThrowsBecause("another copy of the game is using"));
   first.reset();
   EXPECT_NO_THROW(FolderLock again(folder.Path() / "data"));
+}
+
+// Whatever a user does to the folder or its lock while the game plays.
+struct Change {
+  const char* what;
+  void (*make)(const fs::path& folder);
+};
+
+const Change kChanges[] = {
+    {"the folder removed", [](const fs::path& folder) { fs::remove_all(folder); }},
+    {"the lock removed", [](const fs::path& folder) { fs::remove(folder / FolderLock::kFileName); }},
+    {"the lock replaced by another file",
+     [](const fs::path& folder) {
+       fs::rename(folder / FolderLock::kFileName, folder.parent_path() / "old.lock");
+       std::ofstream(folder / FolderLock::kFileName) << "";
+     }},
+    {"the folder renamed away", [](const fs::path& folder) { fs::rename(folder, folder.parent_path() / "away"); }},
+    {"the folder replaced by a link to another",
+     [](const fs::path& folder) {
+       fs::rename(folder, folder.parent_path() / "away");
+       fs::create_directory(folder.parent_path() / "other");
+       fs::create_directory_symlink("other", folder);
+     }},
+};
+
+TEST(FolderLock, AFolderWhoseLockHasGoneIsLockedAgainBeforeAnythingIsWrittenInIt) {
+  for (const auto& [what, make] : kChanges) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.Path() / "data";
+    const FolderLock lock(folder);
+    make(folder);
+    EXPECT_FALSE(ReplaceFile(folder / "cache" / "prefs-a.txt", kStore)) << what;
+    EXPECT_FALSE(IsFree(folder)) << what;
+    EXPECT_FALSE(ReplaceFile(folder / "prefs-a.txt", kStore)) << what;
+    EXPECT_EQ(ReadWholeFile(folder / "prefs-a.txt"), kStore) << what;
+  }
+}
+
+TEST(FolderLock, OnceAnotherCopyHoldsTheFolderThisOneWritesNothingMoreThereAndSaysSoOnce) {
+  for (const auto& [what, make] : kChanges) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.Path() / "data";
+    const FolderLock lock(folder);
+    make(folder);
+    const boats::LogWatch log;
+    {
+      const AnotherCopy other(folder);
+      ASSERT_FALSE(fs::exists(folder / "prefs-a.txt")) << what;
+      for (const char* name : {"prefs-a.txt", "prefs-b.txt", "cache/prefs-c.txt", "banner_0.png"}) {
+        EXPECT_TRUE(FolderLock::IsRefusal(ReplaceFile(folder / name, kStore))) << what << ": " << name;
+        EXPECT_FALSE(fs::exists(folder / name)) << what << ": " << name;
+      }
+    }
+    // Its stores are the other's, which may have played on longer.
+    EXPECT_TRUE(FolderLock::IsRefusal(ReplaceFile(folder / "prefs-a.txt", kStore))) << what;
+    EXPECT_TRUE(FolderLock::IsRefusal(RenameFile(folder / "prefs-a.txt", "prefs-a.txt.damaged"))) << what;
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Another copy of the game is using"))) << what;
+  }
+}
+
+TEST(FolderLock, ALockThatCannotBeTakenIsNamedAndNothingIsWrittenUnlocked) {
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.Path() / "data";
+  fs::create_directories(folder / FolderLock::kFileName);
+  EXPECT_THAT([&] { FolderLock lock(folder); }, ThrowsBecause((folder / ".lock: Is a directory").c_str()));
+
+  fs::remove(folder / FolderLock::kFileName);
+  const FolderLock lock(folder);
+  fs::remove(folder / FolderLock::kFileName);
+  fs::create_symlink(scratch.Path() / "elsewhere", folder / FolderLock::kFileName);
+  const boats::LogWatch log;
+  for (int save = 0; save < 2; ++save) {
+    EXPECT_TRUE(FolderLock::IsRefusal(ReplaceFile(folder / "prefs-a.txt", kStore)));
+  }
+  EXPECT_FALSE(fs::exists(folder / "prefs-a.txt"));
+  EXPECT_FALSE(fs::exists(scratch.Path() / "elsewhere"));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Cannot lock " + (folder / ".lock").string())));
+
+  fs::remove(folder / FolderLock::kFileName);
+  EXPECT_FALSE(ReplaceFile(folder / "prefs-a.txt", kStore));
+  EXPECT_FALSE(IsFree(folder));
 }
 
 }  // namespace

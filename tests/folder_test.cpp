@@ -1,0 +1,169 @@
+// The real game on a data folder that a user changes under it: one copy at a time plays there, whatever happens to the
+// folder or its lock.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/assets.h"
+#include "engine/platform/scratch_folder.h"
+#include "persistence/binmsg/bin_msg.h"
+
+namespace boats {
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// What every script may call. `play &` starts the game on the folder "data", which is there already.
+constexpr char kPrelude[] = R"sh(
+  start_some_display() {
+    if ! command -v Xvfb >/dev/null; then export SDL_VIDEODRIVER=offscreen; return; fi
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>display 2>/dev/null & server=$!
+    trap 'kill $server 2>/dev/null' EXIT
+    for i in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat display)
+  }
+  play() { exec "$BOATS" --data-dir data --size 320x240 "$@"; }
+  queue() { md5sum data/prefs-user-prefs-sync.txt 2>/dev/null; }
+  # Until the game $1 has written its queue of events anew, from what it was ($2), or has ended; for a minute at most.
+  await_new_queue() {
+    for i in $(seq 600); do [ "$(queue)" != "$2" ] || ! kill -0 $1 2>/dev/null && break;
+sleep 0.1;
+done
+}
+  export ALSOFT_DRIVERS=none
+)sh";
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+// Runs the bash script in `folder`, with the game's program in $BOATS.
+Outcome Script(const std::string& script, const fs::path& folder) {
+  setenv("BOATS", (engine::AssetsFolder().parent_path() / "boats").c_str(), 1);
+  std::ofstream(folder / "script") << kPrelude << "mkdir data\n" << script << "\n";
+  FILE* pipe = popen(("cd '" + folder.string() + "' && bash script 2>&1").c_str(), "r");
+  std::string output;
+  for (int byte = fgetc(pipe); byte != EOF; byte = fgetc(pipe)) output += static_cast<char>(byte);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines that name `part`.
+std::vector<std::string> LinesWith(const fs::path& file, const std::string& part) {
+  std::vector<std::string> lines = Lines(ReadFile(file));
+  std::erase_if(lines, [&](const std::string& line) { return line.find(part) == std::string::npos; });
+  return lines;
+}
+
+// The language of each quit that the queue of events in `store` holds.
+std::vector<std::string> QuitsIn(const fs::path& store) {
+  const std::string bytes = ReadFile(store);
+  const Value queue = BinMsg::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  std::vector<std::string> quits;
+  if (!queue.If<Table>()) return quits;
+  for (const auto& [key, record] : *queue.If<Table>()) {
+    const Table* fields = record.If<Table>();
+    if (!fields || (*fields)["event"] != Value("quit_app")) continue;
+    const std::string* language = (*fields)["app_language"].If<std::string>();
+    quits.push_back(language ? *language : "");
+  }
+  return quits;
+}
+
+// The first copy plays in Japanese and the second in English, so that their records tell them apart. A save that
+// followed the path alone would let the first one, at its quit, put its queue of events over the second's.
+TEST(DataFolder, WhenAUserTakesTheFolderFromUnderACopyOnlyTheCopyThatHoldsItNowWritesThere) {
+  for (const char* change : {
+           "rm -rf data",
+           "rm data/.lock",
+           "mv data/.lock old.lock && touch data/.lock",
+           "mv data away",
+           "mv data away && mkdir other && ln -s other data",
+       }) {
+    const engine::ScratchFolder folder;
+    setenv("CHANGE", change, 1);
+    const Outcome outcome = Script(R"sh(
+        start_some_display
+        play --language ja --analytics-host 127.0.0.1:9 2>first.errors & first=$!
+        await_new_queue $first ""; sleep 1
+        eval "$CHANGE"; before=$(queue)
+        play --analytics-host 127.0.0.1:9 2>second.errors & second=$!
+        await_new_queue $second "$before"; sleep 1
+        kill $first; wait $first; echo "first: $?"
+        cp data/prefs-user-prefs-sync.txt after-first
+        kill $second 2>/dev/null; wait $second; echo "second: $?")sh",
+                                   folder.Path());
+    const fs::path& here = folder.Path();
+    const std::vector<std::string> refusals = LinesWith(here / "second.errors", "another copy");
+    if (!refusals.empty()) {
+      // The first saved between the change and the second's start, and so took the folder again.
+      EXPECT_THAT(refusals, testing::ElementsAre("boats: another copy of the game is using data")) << change;
+      EXPECT_EQ(outcome.output, "first: 0\nsecond: 1\n") << change;
+      EXPECT_THAT(QuitsIn(here / "after-first"), testing::ElementsAre("ja")) << change;
+      continue;
+    }
+    EXPECT_EQ(outcome.output, "first: 0\nsecond: 0\n") << change;
+    EXPECT_THAT(LinesWith(here / "first.errors", "nother copy"),
+                testing::ElementsAre(HasSubstr("Another copy of the game is using data")))
+        << change << ": " << ReadFile(here / "first.errors");
+    EXPECT_THAT(QuitsIn(here / "after-first"), testing::IsEmpty()) << change;
+    EXPECT_THAT(QuitsIn(here / "data" / "prefs-user-prefs-sync.txt"), testing::ElementsAre("en")) << change;
+  }
+}
+
+// As one run under sudo leaves it. Where the suite runs as root, the game runs as a user without privileges.
+constexpr char kLockOfAnotherUser[] = R"sh(
+    if [ $(id -u) = 0 ]; then
+      chmod 755 .; mkdir home; chown 65534:65534 data home
+      touch data/.lock; chmod $ROOTS_MODE data/.lock
+      as_user="env HOME=$PWD/home setpriv --reuid 65534 --regid 65534 --clear-groups"
+    else
+      touch data/.lock; chmod $OWN_MODE data/.lock
+      as_user=env
+    fi
+    export SDL_VIDEODRIVER=offscreen
+)sh";
+
+TEST(DataFolder, ALockThatTheUserMayReadButNotWriteStillKeepsTheFolderToOneCopy) {
+  const engine::ScratchFolder folder;
+  setenv("ROOTS_MODE", "644", 1);
+  setenv("OWN_MODE", "444", 1);
+  const Outcome outcome = Script(kLockOfAnotherUser + std::string(R"sh(
+      $as_user "$BOATS" --data-dir data --size 320x240 2>first.errors & first=$!
+      for i in $(seq 600); do [ -e data/prefs-user-prefs.txt ] || ! kill -0 $first && break; sleep 0.1; done
+      $as_user timeout 20 "$BOATS" --data-dir data --size 320x240; echo "second: $?"
+      kill $first; wait $first; echo "first: $?")sh"),
+                                 folder.Path());
+  EXPECT_EQ(outcome.output, "boats: another copy of the game is using data\nsecond: 1\nfirst: 0\n");
+  EXPECT_THAT(LinesWith(folder.Path() / "first.errors", "lock"), testing::IsEmpty());
+  EXPECT_TRUE(fs::exists(folder.Path() / "data" / "prefs-user-prefs.txt"));
+}
+
+TEST(DataFolder, ALockThatTheUserCannotOpenIsNamedInOneLineAndNothingPlays) {
+  const engine::ScratchFolder folder;
+  setenv("ROOTS_MODE", "600", 1);
+  setenv("OWN_MODE", "000", 1);
+  const Outcome outcome = Script(kLockOfAnotherUser + std::string(R"sh(
+      $as_user timeout 20 "$BOATS" --data-dir data --size 320x240; echo "status: $?"; ls data | grep -c prefs)sh"),
+                                 folder.Path());
+  EXPECT_EQ(outcome.output, "boats: cannot lock data/.lock: Permission denied\nstatus: 1\n0\n");
+}
+
+}  // namespace
+}  // namespace boats
