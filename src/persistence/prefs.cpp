@@ -1,10 +1,12 @@
 #include "persistence/prefs.h"
 
 #include <set>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/platform.h"
+#include "engine/render/gpu/lost_display.h"
 
 namespace boats {
 namespace {
@@ -43,6 +45,21 @@ std::error_code KeepDamagedFile(const std::string& id, const std::filesystem::pa
   return error;
 }
 
+// Never destroyed, since the default store, which is static too, leaves it as the program ends.
+std::vector<ListedStore*>& OpenStores() {
+  static auto& stores = *new std::vector<ListedStore*>;
+  return stores;
+}
+
+void List(ListedStore* store) {
+  // A display that goes away ends the game at once, with what was set since the last save still unsaved.
+  [[maybe_unused]] static const bool saveBeforeALostDisplay = [] {
+    engine::BeforeEndingForALostDisplay(&PrefsData::SaveEveryDirtyStore);
+    return true;
+  }();
+  OpenStores().push_back(store);
+}
+
 bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
   try {
     return Prefs::Write(id, encode(), temporary);
@@ -64,6 +81,26 @@ bool CanStore(const std::string& id, const Value& key, const Value& value) {
 }
 
 }  // namespace
+
+ListedStore::ListedStore() { List(this); }
+ListedStore::ListedStore(ListedStore&& other) : ListedStore() { other._movedFrom = true; }
+ListedStore::~ListedStore() { std::erase(OpenStores(), this); }
+
+ListedStore& ListedStore::operator=(ListedStore&& other) noexcept {
+  if (&other != this) {
+    _movedFrom = false;
+    other._movedFrom = true;
+  }
+  return *this;
+}
+
+void PrefsData::SaveEveryDirtyStore() {
+  // A copy, since what a save logs may open another store.
+  for (ListedStore* listed : std::vector(OpenStores())) {
+    auto* store = static_cast<PrefsData*>(listed);
+    if (!store->_movedFrom) store->Save();
+  }
+}
 
 PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temporary(temporary) {
   if (_id.empty()) return;

@@ -23,12 +23,24 @@ std::optional<T> CastStored(const Value& value) {
   return *value.If<T>();
 }
 
+// Each store that is open is listed, so that all can be saved when the game must end at once. One that was moved from
+// is left out, since its table is no longer its own.
+class ListedStore {
+ protected:
+  ListedStore();
+  ListedStore(ListedStore&& other);
+  ListedStore& operator=(ListedStore&& other) noexcept;
+  ~ListedStore();
+
+  bool _movedFrom = false;
+};
+
 // One open store: a table that is read from its file once and written whole. A missing or damaged file gives an empty
 // store; a damaged one, which is any file that is not empty and holds no table, is kept beside it as ".damaged" before
 // it is first replaced. A file that is there but cannot be read gives an empty store that is never written. A write
 // that fails returns false, and the old file stays whole and the store dirty. It is logged, unless the data folder's
 // lock refused it, which the lock tells of itself.
-class PrefsData {
+class PrefsData : private ListedStore {
  public:
   // With an empty id the store never reaches the disk.
   PrefsData(std::string id, bool temporary);
@@ -69,6 +81,9 @@ class PrefsData {
   Table& GetData();
   const TableEntry* begin() const { return _data.begin(); }
   const TableEntry* end() const { return _data.end(); }
+
+  // Saves every open store that is dirty.
+  static void SaveEveryDirtyStore();
 
  private:
   // What the file held when the store was opened, and so what a save must do about it.

@@ -6,6 +6,9 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,10 +20,31 @@ using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler handler);
 
 constexpr char kLostDisplay[] = "boats: the connection to the display was lost\n";
 
+std::vector<std::function<void()>>& CallsBeforeEnding() {
+  static std::vector<std::function<void()>> calls;
+  return calls;
+}
+
+std::thread::id mainThread;
+
+// What the game was doing is left as it stood, so only the calls that were asked for run, and only on the thread that
+// they belong to. One that fails, or that meets the dead display again, keeps the others from nothing.
+void RunCallsBeforeEnding() {
+  static bool running = false;
+  if (std::this_thread::get_id() != mainThread || std::exchange(running, true)) return;
+  for (const std::function<void()>& call : CallsBeforeEnding()) {
+    try {
+      call();
+    } catch (...) {
+    }
+  }
+}
+
 // Xlib's own handler calls exit(), whose destructors would close the window over the dead connection and wait on it
-// for ever. The stores are written by rename at each save, so nothing is left half-written.
+// for ever. Xlib calls this handler as an ordinary function, not from a signal, so the calls may write files.
 int EndAtOnce(void*) {
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLostDisplay, sizeof kLostDisplay - 1);
+  RunCallsBeforeEnding();
   _exit(EXIT_FAILURE);
 }
 
@@ -48,7 +72,10 @@ WindowOpeningCrashLine::~WindowOpeningCrashLine() {
   for (std::size_t i = 0; i < kCrashSignals.size(); ++i) sigaction(kCrashSignals[i], &beforeOpening[i], nullptr);
 }
 
+void BeforeEndingForALostDisplay(std::function<void()> call) { CallsBeforeEnding().push_back(std::move(call)); }
+
 void EndAtOnceWhenTheDisplayIsLost() {
+  mainThread = std::this_thread::get_id();
   // Never closed: the handler must stay for the whole run.
   void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
   if (!xlib) return;

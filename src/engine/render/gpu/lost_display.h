@@ -1,10 +1,17 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
-// From now on, a connection to the X server that dies ends the game at once with one line and a failing status.
-// Does nothing where there is no Xlib.
+// From now on, a connection to the X server that dies ends the game at once with one line and a failing status, after
+// the calls below. Does nothing where there is no Xlib. Call it on the main thread.
 void EndAtOnceWhenTheDisplayIsLost();
+
+// Adds a call that runs when the display is lost, before the game ends, for what must not be lost with it, such as
+// values not yet saved. It runs as an ordinary call on the main thread, from inside whatever call of the window or of
+// OpenGL found the connection dead, so it must touch neither. Calls run in the order added.
+void BeforeEndingForALostDisplay(std::function<void()> call);
 
 // While one lives, a crash says in one line that it came while the window opened, and then goes on as it would have:
 // a display that goes away at that moment can bring the graphics driver down before Xlib notices.

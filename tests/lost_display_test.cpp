@@ -1,0 +1,142 @@
+// The real game in a window of an X server of its own, which goes away while values wait in the stores for a save.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "common/settings.h"
+#include "content/game.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/scratch_folder.h"
+#include "persistence/binmsg/bin_msg.h"
+#include "persistence/user_preferences.h"
+#include "shell/parents/rate_manager.h"
+
+namespace boats {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasXvfb() { return std::system("command -v Xvfb >/dev/null") == 0; }
+
+// An X server on a free display, until this ends or it is stopped.
+class XServer {
+ public:
+  XServer() {
+    int display[2];
+    if (pipe(display) != 0) throw std::runtime_error("no pipe");
+    _server = fork();
+    if (_server == 0) {
+      dup2(display[1], 3);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDERR_FILENO);
+      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24", nullptr);
+      _exit(127);
+    }
+    close(display[1]);
+    char digit = 0;
+    while (read(display[0], &digit, 1) == 1 && digit != '\n') _display += digit;
+    close(display[0]);
+    _display = ":" + _display;
+  }
+  ~XServer() { Stop(SIGKILL); }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  const std::string& Display() const { return _display; }
+  void Stop(int signal) {
+    if (_server < 0) return;
+    kill(_server, signal);
+    waitpid(std::exchange(_server, -1), nullptr, 0);
+  }
+
+ private:
+  pid_t _server = -1;
+  std::string _display;
+};
+
+// In a process of its own, since the game ends that process when its display goes. It plays to the main menu, and
+// then does what leaves values in the stores until the next save: a parent who rates, past the gate and into the
+// store's page, and more. Then it tells `ready` and plays on.
+[[noreturn]] void PlayAndRate(const std::string& display, const fs::path& data, int ready) {
+  setenv("DISPLAY", display.c_str(), 1);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("ALSOFT_DRIVERS", "none", 1);
+  try {
+    Settings::Current().storeUrl = "https://store.example/boats";
+    engine::Platform::urlOpener = [](const std::string&) { return true; };
+    engine::AppConfig config{.width = 320, .height = 240};
+    config.dataFolder = data;
+    engine::App app(WithGame(config));
+    while (!fs::exists(data / "prefs-user-prefs.txt")) app.PlayFrame();
+    for (int frame = 0; frame < 30; ++frame) app.PlayFrame();
+    RateManager::GoToStore();
+    RateManager::SetCanShowNativeRatePopUpFirstTime(false);
+    UserPreferences::Instance()->prefs().Put("set_but_not_saved", 7);
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(ready, &byte, 1);
+    while (true) app.PlayFrame();
+  } catch (...) {
+  }
+  _exit(2);
+}
+
+// The status, or nothing when it has not ended within the bound, which is far beyond what a loaded machine takes.
+std::optional<int> AwaitEnd(pid_t process) {
+  constexpr auto kBound = std::chrono::seconds(20);
+  const auto until = std::chrono::steady_clock::now() + kBound;
+  int status = 0;
+  while (waitpid(process, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(process, SIGKILL);
+      waitpid(process, nullptr, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return status;
+}
+
+Table Store(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  const Value value = BinMsg::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  return value.If<Table>() ? *value.If<Table>() : Table();
+}
+
+TEST(LostDisplay, WhatWasSetButNotYetSavedReachesTheStoresBeforeTheGameEnds) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed, so there is no X server to take away";
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    const engine::ScratchFolder folder;
+    const fs::path data = folder.Path() / "data";
+    XServer server;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) PlayAndRate(server.Display(), data, ready[1]);
+    close(ready[1]);
+    char byte = 0;
+    const bool rated = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    server.Stop(signal);
+    const std::optional<int> status = AwaitEnd(game);
+    ASSERT_TRUE(rated) << "the game did not reach the main menu";
+
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << *status;
+    const Table defaults = Store(data / "prefs-defaults.txt");
+    EXPECT_TRUE(defaults["is_rated"].Or(false)) << strsignal(signal);
+    EXPECT_FALSE(defaults["show_native_first_rate"].Or(true)) << strsignal(signal);
+    EXPECT_EQ(Store(data / "prefs-user-prefs.txt")["set_but_not_saved"].Or(0), 7) << strsignal(signal);
+  }
+}
+
+}  // namespace
+}  // namespace boats
