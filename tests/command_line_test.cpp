@@ -213,7 +213,12 @@ TEST(CommandLine, OneCopyAtATimePlaysOnADataFolderAndAKilledOneLeavesItFree) {
   const Outcome outcome = Shell(R"sh(
       export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
       stored() { stat -c %y data/prefs-user-prefs.txt 2>/dev/null; }
-      counted() { while [ "$(stored)" = "$1" ] && kill -0 $2; do sleep 0.1; done; }
+      # The store's first write comes before the session is counted in it.
+      counted() {
+        while { [ "$(stored)" = "$1" ] || ! grep -qa app-session data/prefs-user-prefs.txt; } && kill -0 $2; do
+          sleep 0.1
+        done
+      }
       "$BOATS" --data-dir data --size 320x240 2>/dev/null & first=$!; counted "" $first
       timeout 10 "$BOATS" --data-dir data --size 320x240; echo "second: $?"
       kill -0 $first && echo "first plays on"
