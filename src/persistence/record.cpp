@@ -1,6 +1,7 @@
 #include "persistence/record.h"
 
 #include <list>
+#include <new>
 
 namespace boats {
 namespace {
@@ -22,14 +23,22 @@ const RecordType* RecordType::Find(std::string_view library, std::string_view na
 }
 
 // Back-references let a flat file chain records without limit, so the outermost record frees the chain in a loop.
+// Where memory has run out, the fields go with the record, as those of a short chain would.
 Record::~Record() {
   static thread_local std::vector<Table>* waiting = nullptr;
   if (waiting) {
-    waiting->push_back(std::move(_fields));
+    try {
+      waiting->push_back(std::move(_fields));
+    } catch (const std::bad_alloc&) {
+    }
     return;
   }
   std::vector<Table> tables;
-  tables.push_back(std::move(_fields));
+  try {
+    tables.push_back(std::move(_fields));
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   waiting = &tables;
   while (!tables.empty()) {
     const Table freed = std::move(tables.back());

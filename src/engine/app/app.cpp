@@ -35,6 +35,15 @@ void TellEveryone(const std::function<void(Component&)>& call) {
   Lifecycle::Broadcast(AllComponents(Include::ActiveOnly), call);
 }
 
+// For the end, from which nothing may be thrown: a step that runs out of memory is left undone.
+template <class F>
+void AtTheEnd(F&& step) noexcept {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 App::App(AppConfig config) {
@@ -56,8 +65,8 @@ App::App(AppConfig config) {
 }
 
 App::~App() {
-  TellEveryone(&Component::OnQuit);
-  Lifecycle::DestroyEverything();
+  AtTheEnd([] { TellEveryone(&Component::OnQuit); });
+  AtTheEnd(Lifecycle::DestroyEverything);
   Audio::Close();
   TweenClock::Reset();
   Scenes::Reset();
@@ -111,6 +120,7 @@ void App::StepFrame(float seconds) {
   Routines::RunEndOfFrame();
   Audio::Update(seconds);
   Lifecycle::RunDestructions();
+  Lifecycle::ThrowKeptFailure();
 }
 
 void App::StepPhysics() {

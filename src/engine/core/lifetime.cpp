@@ -26,6 +26,8 @@ constinit std::uint32_t* LifeId::_generations = &foreverSlot;
 Lifetime::Lifetime() {
   Slots& slots = AllSlots();
   if (slots.unused.empty()) {
+    // Room for every slot to be unused, so that an end of life, which destructors call, never allocates.
+    if (slots.unused.capacity() <= slots.generations.size()) slots.unused.reserve(2 * slots.generations.size());
     slots.unused.push_back(static_cast<std::uint32_t>(slots.generations.size()));
     slots.generations.push_back(1);
     LifeId::_generations = slots.generations.data();

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <string>
 
 namespace engine {
@@ -36,11 +37,14 @@ void Exception(const std::exception& exception);
 
 }  // namespace Log
 
-// Runs game code so that an exception ends only that call.
+// Runs game code so that an exception ends only that call. Running out of memory is not a fault of the call, and no
+// other call could go on well, so that is passed on.
 template <class F>
 void Guarded(F&& call) {
   try {
     call();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& exception) {
     Log::Exception(exception);
   }

@@ -1,5 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
+#include <exception>
+
 #include "engine/core/roster.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
@@ -26,6 +28,7 @@ Components doomedComponents;
 // Destroyed, but callbacks further up the stack may still be inside them.
 std::vector<std::unique_ptr<Component>> deadComponents;
 std::vector<std::unique_ptr<Node>> deadNodes;
+std::exception_ptr keptFailure;
 
 void SortIntoBuildOrder(Components& components) {
   std::erase_if(components, [](const auto& component) { return !component; });
@@ -116,8 +119,19 @@ void Lifecycle::RefreshActivity(Node& node) {
 
 void Lifecycle::BeginBuild() { ++buildDepth; }
 
-void Lifecycle::EndBuild() {
-  if (--buildDepth == 0) Wake(std::exchange(awaitingBuild, {}));
+void Lifecycle::EndBuild(bool abandoned) noexcept {
+  if (--buildDepth > 0) return;
+  Components built = std::exchange(awaitingBuild, {});
+  if (abandoned) return;
+  try {
+    Wake(std::move(built));
+  } catch (...) {
+    if (!keptFailure) keptFailure = std::current_exception();
+  }
+}
+
+void Lifecycle::ThrowKeptFailure() {
+  if (keptFailure) std::rethrow_exception(std::exchange(keptFailure, nullptr));
 }
 
 void Lifecycle::DestroyLater(Object object, float delay) {

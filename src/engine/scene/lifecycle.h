@@ -12,7 +12,10 @@ class Lifecycle {
   static void Disable(Component& component);
   static void RefreshActivity(Node& node);
   static void BeginBuild();
-  static void EndBuild();
+  // The outermost end wakes what was built, unless `abandoned`. What waking throws is kept for ThrowKeptFailure.
+  static void EndBuild(bool abandoned) noexcept;
+  // Throws what EndBuild kept, once.
+  static void ThrowKeptFailure();
 
   static void DestroyLater(Object object, float delay);
   static void DestroyLater(Component& component);

@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 
+#include <exception>
 #include <map>
 #include <stdexcept>
 
@@ -12,8 +13,8 @@ std::map<std::string, Template, std::less<>> resources;
 
 }  // namespace
 
-BuildScope::BuildScope() { Lifecycle::BeginBuild(); }
-BuildScope::~BuildScope() { Lifecycle::EndBuild(); }
+BuildScope::BuildScope() : _exceptionsInFlight(std::uncaught_exceptions()) { Lifecycle::BeginBuild(); }
+BuildScope::~BuildScope() { Lifecycle::EndBuild(std::uncaught_exceptions() > _exceptionsInFlight); }
 
 Object Instantiate(const Template& recipe, Object parent) {
   if (!recipe) throw std::logic_error("instantiated an empty template");

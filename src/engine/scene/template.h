@@ -7,12 +7,17 @@
 namespace engine {
 
 // While one exists, new components sleep; they are created and enabled when the outermost scope ends, fully wired.
+// One that an exception leaves wakes none of them, since they are not whole. Nothing is thrown from its end: what
+// waking them throws, which is only running out of memory, is thrown at the end of the frame.
 class BuildScope {
  public:
   BuildScope();
   ~BuildScope();
   BuildScope(const BuildScope&) = delete;
   BuildScope& operator=(const BuildScope&) = delete;
+
+ private:
+  int _exceptionsInFlight;
 };
 
 // A recipe for an object, under a name: `Template{"Duck", MakeDuck}`.

@@ -8,10 +8,12 @@ namespace {
 
 std::vector<std::unique_ptr<TweenState>> tweens;
 
-// A tween whose step throws is logged once and dropped.
+// A tween whose step throws is logged once and dropped. Running out of memory is passed on, as by Guarded.
 void SeekGuarded(TweenState& tween, float time) {
   try {
     tween.Seek(time);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& exception) {
     Log::Exception(exception);
     tween.Kill();
