@@ -11,6 +11,8 @@
 #include "engine/core/assets.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/limits.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/standard_streams.h"
 #include "engine/platform/write_failures.h"
@@ -22,6 +24,12 @@ using namespace engine;
 namespace {
 
 constexpr int kBadUsage = 2;
+
+// A menu, a ride and an island in a window opened at most 13 files at once, and took 460 MiB of address space and
+// 155 MiB of data on 15 cores, for each of which the GL driver starts two threads. With under 400 MiB or 100 MiB memory
+// runs out, and some libraries crash where it does.
+constexpr std::uint64_t kMiB = 1 << 20;
+constexpr Needs kNeeds{.openFiles = 64, .addressSpace = 768 * kMiB, .data = 256 * kMiB};
 
 // The longest names that the game writes in a data folder and in its cache: the side files of the store of usage
 // events and of the batch being sent.
@@ -98,8 +106,8 @@ void CheckAssets() {
 }
 
 // Not fmt::print, which throws when standard error cannot be written, as when its reader has gone or its disk is full.
-int Fail(const std::exception& reason, int status) {
-  std::fprintf(stderr, "boats: %s\n", reason.what());
+int Fail(const std::string& reason, int status) {
+  std::fprintf(stderr, "boats: %s\n", reason.c_str());
   return status;
 }
 
@@ -108,8 +116,10 @@ int Fail(const std::exception& reason, int status) {
 int main(int argc, char** argv) {
   OpenClosedStandardStreams();
   LetFailedWritesFail();
+  ReserveLittleForThreads();
   CLI::App options("A touch game for small children: pick a boat and sail from port to port.", "boats");
   try {
+    CheckLimits(kNeeds);
     std::string language = Device::Language();
     const AppConfig config = ReadOptions(options, argc, argv, language);
     CheckAssets();
@@ -120,8 +130,13 @@ int main(int argc, char** argv) {
   } catch (const CLI::Success& helpOrVersion) {
     return options.exit(helpOrVersion);
   } catch (const CLI::ParseError& error) {
-    return Fail(error, kBadUsage);
+    return Fail(error.what(), kBadUsage);
+  } catch (const std::bad_alloc&) {
+    const std::string limit = MemoryLimitNote();
+    return App::ExitStatus(Fail(limit.empty() ? "out of memory" : "out of memory: " + limit, EXIT_FAILURE));
+  } catch (const std::system_error& error) {
+    return App::ExitStatus(Fail(IsThreadRefusal(error) ? ThreadRefused().what() : error.what(), EXIT_FAILURE));
   } catch (const std::exception& error) {
-    return App::ExitStatus(Fail(error, EXIT_FAILURE));
+    return App::ExitStatus(Fail(error.what(), EXIT_FAILURE));
   }
 }

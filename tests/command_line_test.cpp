@@ -19,10 +19,12 @@ struct Outcome {
   std::string output;
 };
 
-// The command runs in `folder`, with the game's program in $BOATS.
+// The command runs in `folder`, with the game's program in $BOATS. It gets only the standard descriptors, as from a
+// desktop, and none that the test's runner left open.
 Outcome Shell(const std::string& command, const std::filesystem::path& folder) {
   setenv("BOATS", (engine::AssetsFolder().parent_path() / "boats").c_str(), 1);
   setenv("FOLDER", folder.c_str(), 1);
+  close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
   FILE* pipe = popen(("cd \"$FOLDER\" && { " + command + "; } 2>&1").c_str(), "r");
   std::string output;
   for (int byte = fgetc(pipe); byte != EOF; byte = fgetc(pipe)) output += static_cast<char>(byte);
@@ -254,8 +256,10 @@ TEST(CommandLine, WithoutAUsableHomeTheGameKeepsItsFilesInTheUsersOwn) {
   }
 }
 
+// A user that the user database lacks, for the tests that run the game as another user than root.
+constexpr uid_t kStranger = 54321;
+
 TEST(CommandLine, WithNoHomeAtAllTheGameSaysSoAndWritesNothing) {
-  constexpr uid_t kStranger = 54321;
   if (getuid() != 0 || getpwuid(kStranger)) GTEST_SKIP() << "needs root and a user that the user database lacks";
   const engine::ScratchFolder folder;
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
@@ -267,6 +271,70 @@ TEST(CommandLine, WithNoHomeAtAllTheGameSaysSoAndWritesNothing) {
   EXPECT_THAT(outcome.output, HasSubstr("no home folder"));
   EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
   EXPECT_TRUE(IsEmptyFolder(folder.Path()));
+}
+
+// The sanitizers reserve terabytes of address space, and open files of their own, before the game starts.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// A limit below what the game needs is found out before anything opens, whatever it would break first.
+TEST(CommandLine, ALimitOfTheMachineBelowWhatTheGameNeedsIsNamedInOneLine) {
+  std::vector<std::pair<const char*, const char*>> cases = {
+      {"--nofile=9", "the limit on open files (ulimit -n) is 9, and the game needs 64"},
+  };
+  if (!kSanitized) {
+    cases.emplace_back("--nofile=4", "the limit on open files (ulimit -n) is 4, and the game needs 64");
+    cases.emplace_back("--as=268435456",
+                       "the limit on address space (ulimit -v) is 256 MiB, and the game needs 768 MiB");
+    cases.emplace_back("--data=134217728",
+                       "the limit on data memory (ulimit -d) is 128 MiB, and the game needs 256 MiB");
+  }
+  for (const auto& [limits, line] : cases) {
+    const engine::ScratchFolder folder;
+    const Outcome outcome = Shell(fmt::format("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none timeout 10 prlimit {} "
+                                              R"("$BOATS" --data-dir data --size 320x240)",
+                                              limits),
+                                  folder.Path());
+    EXPECT_EQ(outcome.status, 1) << limits;
+    EXPECT_EQ(outcome.output, fmt::format("boats: {}\n", line));
+    EXPECT_TRUE(IsEmptyFolder(folder.Path())) << limits;
+  }
+}
+
+TEST(CommandLine, TheGamePlaysWithTheLimitsThatItNeedsAndRaisesTheSoftOneOnOpenFiles) {
+  for (const char* limits :
+       {kSanitized ? "--nofile=64" : "--nofile=64 --as=805306368 --data=268435456", "--nofile=9:"}) {
+    const engine::ScratchFolder folder;
+    const Outcome outcome = Shell(fmt::format(R"(
+        SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none prlimit {} "$BOATS" --data-dir data --size 320x240 & game=$!
+        for i in $(seq 100); do [ -e data/prefs-user-prefs.txt ] || ! kill -0 $game 2>/dev/null && break; sleep 0.1; done
+        sleep 1; kill $game; wait $game)",
+                                              limits),
+                                  folder.Path());
+    EXPECT_EQ(outcome.status, 0) << limits << "\n" << outcome.output;
+    EXPECT_THAT(outcome.output,
+                Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "), HasSubstr("boats: "))))
+        << limits;
+  }
+}
+
+// Root is not held to the limit, so the game runs as a user of its own, whose only process it is.
+TEST(CommandLine, AThreadThatTheLimitOnProcessesRefusesNamesIt) {
+  if (getuid() != 0 || getpwuid(kStranger)) GTEST_SKIP() << "needs root and a user that the user database lacks";
+  const engine::ScratchFolder folder;
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  // The leak check of the sanitizers needs a thread of its own.
+  const Outcome outcome =
+      Shell(R"(ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none timeout 10 prlimit --nproc=1 )"
+            R"(setpriv --reuid 54321 --regid 54321 --clear-groups "$BOATS" --data-dir data --size 320x240)",
+            folder.Path());
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.output,
+            "boats: cannot start a thread: the limit on processes (ulimit -u) is 1, and the user's processes and "
+            "threads have reached it\n");
 }
 
 }  // namespace

@@ -7,12 +7,30 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <pthread.h>
 #endif
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
 
 namespace engine {
+
+void ReserveLittleForThreads() {
+#ifdef __GLIBC__
+  constexpr int kHeaps = 2;  // As fast as more: the threads allocate little once they run.
+  if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, kHeaps);
+  // Twice what the same libraries get on Windows, and four times what they get on macOS.
+  constexpr std::size_t kStack = std::size_t{2} << 20;
+  pthread_attr_t attributes;
+  if (pthread_getattr_default_np(&attributes) != 0) return;
+  std::size_t stack = 0;
+  if (pthread_attr_getstacksize(&attributes, &stack) == 0 && stack > kStack &&
+      pthread_attr_setstacksize(&attributes, kStack) == 0) {
+    pthread_setattr_default_np(&attributes);
+  }
+  pthread_attr_destroy(&attributes);
+#endif
+}
 
 void ReleaseUnusedMemory() {
 #ifdef __GLIBC__

@@ -5,6 +5,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/limits.h"
+#include "engine/render/untrusted/untrusted_image.h"
+
 namespace engine {
 
 struct PictureJob {
@@ -44,7 +47,7 @@ class PictureThread {
   }
 
  private:
-  PictureThread() : _thread(&PictureThread::Run, this) {}
+  PictureThread() : _thread(StartThread(&PictureThread::Run, this)) {}
 
   void Run() {
     while (const std::shared_ptr<PictureJob> job = Next()) {
