@@ -65,11 +65,25 @@ void AddAddressOptions(CLI::App& app, Settings& settings) {
 }
 
 // Tried with the longest names, so that a path near the system's limit is refused now rather than failing every save.
+std::string CheckFolders(const std::filesystem::path& data, const std::filesystem::path& cache) {
+  for (const auto& [folder, longestName] : {std::pair{data, kLongestKept.size()}, {cache, kLongestCached.size()}}) {
+    if (const std::error_code error = MakeWritableFolder(folder, longestName)) {
+      return fmt::format("cannot keep files in {}: {}", folder.string(), error.message());
+    }
+  }
+  return "";
+}
+
 std::string CheckDataFolder(const std::string& folder) {
   if (folder.empty()) return "wants a folder (leave the option out for the usual one)";
-  std::error_code error = MakeWritableFolder(folder, kLongestKept.size());
-  if (!error) error = MakeWritableFolder(Platform::CacheFolderIn(folder), kLongestCached.size());
-  return error ? fmt::format("cannot keep files in {}: {}", folder, error.message()) : "";
+  return CheckFolders(folder, Platform::CacheFolderIn(folder));
+}
+
+// The usual folders get the same check as one that is given.
+void CheckUsualFolders() {
+  Platform::UseDataFolder({});
+  const std::string problem = CheckFolders(Platform::persistentDataPath, Platform::temporaryCachePath);
+  if (!problem.empty()) throw std::runtime_error(problem + " (give another folder with --data-dir)");
 }
 
 // Only a value given on the command line: one that the system gives and the table lacks means English.
@@ -124,6 +138,7 @@ int main(int argc, char** argv) {
     const AppConfig config = ReadOptions(options, argc, argv, language);
     CheckAssets();
     CheckLanguage(options, language);
+    if (config.dataFolder.empty()) CheckUsualFolders();
     Localization::SetLanguage(language);
     App(WithGame(config)).Run();
     return App::ExitStatus(EXIT_SUCCESS);

@@ -337,4 +337,35 @@ TEST(CommandLine, AThreadThatTheLimitOnProcessesRefusesNamesIt) {
             "threads have reached it\n");
 }
 
+// As with --data-dir, a place that cannot keep the game's files is refused at the start, rather than the game playing
+// on without saving a thing.
+TEST(CommandLine, TheUsualFoldersAreRefusedWhereTheyCannotKeepTheGamesFiles) {
+  const bool root = getuid() == 0;
+  if (root && getpwuid(kStranger)) GTEST_SKIP() << "needs a user that the user database lacks";
+  // Root may write into a folder whose permissions say no.
+  const std::string asUser = root ? "setpriv --reuid 54321 --regid 54321 --clear-groups" : "";
+  struct Case {
+    const char* places;
+    const char* refused;
+  };
+  for (const auto& [places, refused] : {
+           Case{R"(XDG_DATA_HOME="$FOLDER/file")", "{}/file/boats: Not a directory"},
+           {R"(XDG_CACHE_HOME="$FOLDER/file")", "{}/file/boats: Not a directory"},
+           {"XDG_DATA_HOME=/proc/self", "/proc/self/boats: No such file or directory"},
+           {R"(XDG_DATA_HOME="$FOLDER/read-only")", "{}/read-only/boats: Permission denied"},
+       }) {
+    const engine::ScratchFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const Outcome outcome = Shell(fmt::format(R"(
+        touch file; mkdir -p read-only/boats; chmod a-w read-only/boats
+        env XDG_DATA_HOME="$FOLDER/data" XDG_CACHE_HOME="$FOLDER/cache" {} SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none \
+            timeout 10 {} "$BOATS" --size 320x240)",
+                                              places, asUser),
+                                  folder.Path());
+    EXPECT_EQ(outcome.status, 1) << places;
+    EXPECT_EQ(outcome.output, fmt::format("boats: cannot keep files in {} (give another folder with --data-dir)\n",
+                                          fmt::format(fmt::runtime(refused), folder.Path().string())));
+  }
+}
+
 }  // namespace
