@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/core/assets.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/platform.h"
@@ -232,27 +234,34 @@ TEST(CommandLine, OneCopyAtATimePlaysOnADataFolderAndAKilledOneLeavesItFree) {
   EXPECT_EQ(StoredSessions(folder.Path() / "data"), 2);
 }
 
-std::filesystem::path UsersHome() { return getpwuid(getuid())->pw_dir; }
+// The words that run a command as root of a user and mount namespace of its own, whose user database gives root
+// `home`, so that no test writes into the tester's own home. Empty where the system allows no such namespace.
+std::string AsRootWithHome(const std::filesystem::path& home) {
+  const std::filesystem::path users = home.parent_path() / "passwd";
+  std::ofstream(users) << "root:x:0:0:root:" << home.string() << ":/bin/sh\n";
+  const std::string words = fmt::format(
+      R"(unshare --user --map-root-user --mount sh -c 'mount --bind "{}" /etc/passwd && exec "$@"' -)", users.string());
+  return std::system((words + " true 2>/dev/null").c_str()) == 0 ? words : "";
+}
 
 TEST(CommandLine, WithoutAUsableHomeTheGameKeepsItsFilesInTheUsersOwn) {
-  const std::filesystem::path usual = UsersHome() / ".local/share/boats";
-  if (!std::filesystem::is_directory(UsersHome())) GTEST_SKIP() << "the user has no home";
-  // Held here, so that the game names the folder it chose and stops before it writes a thing. A game that plays there
-  // holds it already.
-  std::optional<engine::FolderLock> lock;
-  try {
-    lock.emplace(usual);
-  } catch (const std::runtime_error&) {
-  }
-  for (const char* home : {"env -u HOME", "HOME=", "HOME=relative", "HOME=/nonexistent/home"}) {
+  const engine::ScratchFolder place;
+  const std::filesystem::path home = place.Path() / "home";
+  const std::filesystem::path usual = home / ".local/share/boats";
+  std::filesystem::create_directories(home);
+  // Held here, so that the game names the folder that it chose, and stops there.
+  const engine::FolderLock lock(usual);
+  const std::string asRoot = AsRootWithHome(home);
+  if (asRoot.empty()) GTEST_SKIP() << "needs a user and mount namespace of its own (unshare)";
+  for (const char* without : {"env -u HOME", "env HOME=", "env HOME=relative", "env HOME=/nonexistent/home"}) {
     const engine::ScratchFolder folder;
-    const Outcome outcome = Shell(fmt::format("{} env -u XDG_DATA_HOME -u XDG_CACHE_HOME SDL_VIDEODRIVER=offscreen "
+    const Outcome outcome = Shell(fmt::format("{} {} env -u XDG_DATA_HOME -u XDG_CACHE_HOME SDL_VIDEODRIVER=offscreen "
                                               R"(ALSOFT_DRIVERS=none timeout 10 "$BOATS" --size 320x240)",
-                                              home),
+                                              asRoot, without),
                                   folder.Path());
-    EXPECT_EQ(outcome.output, "boats: another copy of the game is using " + usual.string() + "\n") << home;
-    EXPECT_TRUE(IsEmptyFolder(folder.Path())) << home;
-    EXPECT_FALSE(std::filesystem::exists("/nonexistent")) << home;
+    EXPECT_EQ(outcome.output, "boats: another copy of the game is using " + usual.string() + "\n") << without;
+    EXPECT_TRUE(IsEmptyFolder(folder.Path())) << without;
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent")) << without;
   }
 }
 
