@@ -26,8 +26,8 @@ namespace {
 constexpr int kBadUsage = 2;
 
 // A menu, a ride and an island in a window opened at most 13 files at once, and took 460 MiB of address space and
-// 155 MiB of data on 15 cores, for each of which the GL driver starts two threads. With under 400 MiB or 100 MiB memory
-// runs out, and some libraries crash where it does.
+// 155 MiB of data on 15 cores, for each of which the GL driver starts two threads. Below about 420 MiB or 100 MiB the
+// start runs out of memory, and some libraries crash where theirs runs out.
 constexpr std::uint64_t kMiB = 1 << 20;
 constexpr Needs kNeeds{.openFiles = 64, .addressSpace = 768 * kMiB, .data = 256 * kMiB};
 
