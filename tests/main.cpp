@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "support/log_watch.h"
 
 namespace {
@@ -19,6 +21,10 @@ class FailOnLoggedErrors : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The sound library's mixes need no device, and its clients of sound servers keep state of their own outside the
+  // tests' folders: the tester's server, or a lock that a killed client left, must neither change nor hold up a test.
+  // A test that wants a server names it.
+  setenv("ALSOFT_DRIVERS", "null", 0);
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FailOnLoggedErrors);
   return RUN_ALL_TESTS();
