@@ -17,9 +17,11 @@ using namespace boats;
 using testing::HasSubstr;
 
 // The game in a window, as a background job of the script, with analytics that keep their records although this
-// address takes none.
+// address takes none. The job has a process group of its own, as from a terminal: a script's other background
+// commands start with SIGINT ignored, which the game would keep.
 constexpr char kPlay[] = R"(
     start_some_display
+    set -m
     "$BOATS" --data-dir data --size 320x240 --analytics-host 127.0.0.1:9 2>errors & game=$!
     await_stores; sleep 1
 )";
