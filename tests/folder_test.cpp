@@ -1,14 +1,10 @@
 // The real game on a data folder that a user changes under it: one copy at a time plays there, whatever happens to the
 // folder or its lock.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "engine/core/assets.h"
 #include "engine/platform/scratch_folder.h"
 #include "persistence/binmsg/bin_msg.h"
+#include "support/desktop_script.h"
 
 namespace boats {
 namespace {
@@ -16,53 +12,17 @@ namespace {
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
-// What every script may call. `play &` starts the game on the folder "data", which is there already.
+// What every script here may call besides the desktop scripts' own. `play &` starts the game on the folder "data".
 constexpr char kPrelude[] = R"sh(
-  start_some_display() {
-    if ! command -v Xvfb >/dev/null; then export SDL_VIDEODRIVER=offscreen; return; fi
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>display 2>/dev/null & server=$!
-    trap 'kill $server 2>/dev/null' EXIT
-    for i in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat display)
-  }
   play() { exec "$BOATS" --data-dir data --size 320x240 "$@"; }
   queue() { md5sum data/prefs-user-prefs-sync.txt 2>/dev/null; }
   # Until the game $1 has written its queue of events anew, from what it was ($2), or has ended; for a minute at most.
   await_new_queue() {
-    for i in $(seq 600); do [ "$(queue)" != "$2" ] || ! kill -0 $1 2>/dev/null && break;
-sleep 0.1;
-done
-}
-  export ALSOFT_DRIVERS=none
+    for i in $(seq 600); do [ "$(queue)" != "$2" ] || ! kill -0 $1 2>/dev/null && break; sleep 0.1; done
+  }
 )sh";
 
-struct Outcome {
-  int status;
-  std::string output;
-};
-
-// Runs the bash script in `folder`, with the game's program in $BOATS.
-Outcome Script(const std::string& script, const fs::path& folder) {
-  setenv("BOATS", (engine::AssetsFolder().parent_path() / "boats").c_str(), 1);
-  std::ofstream(folder / "script") << kPrelude << "mkdir data\n" << script << "\n";
-  FILE* pipe = popen(("cd '" + folder.string() + "' && bash script 2>&1").c_str(), "r");
-  std::string output;
-  for (int byte = fgetc(pipe); byte != EOF; byte = fgetc(pipe)) output += static_cast<char>(byte);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
+std::string Play(const std::string& script, const fs::path& folder) { return Script(kPrelude + script, folder); }
 
 // The lines that name `part`.
 std::vector<std::string> LinesWith(const fs::path& file, const std::string& part) {
@@ -98,7 +58,7 @@ TEST(DataFolder, WhenAUserTakesTheFolderFromUnderACopyOnlyTheCopyThatHoldsItNowW
        }) {
     const engine::ScratchFolder folder;
     setenv("CHANGE", change, 1);
-    const Outcome outcome = Script(R"sh(
+    const std::string output = Play(R"sh(
         start_some_display
         play --language ja --analytics-host 127.0.0.1:9 2>first.errors & first=$!
         await_new_queue $first ""; sleep 1
@@ -108,17 +68,17 @@ TEST(DataFolder, WhenAUserTakesTheFolderFromUnderACopyOnlyTheCopyThatHoldsItNowW
         kill $first; wait $first; echo "first: $?"
         cp data/prefs-user-prefs-sync.txt after-first
         kill $second 2>/dev/null; wait $second; echo "second: $?")sh",
-                                   folder.Path());
+                                    folder.Path());
     const fs::path& here = folder.Path();
     const std::vector<std::string> refusals = LinesWith(here / "second.errors", "another copy");
     if (!refusals.empty()) {
       // The first saved between the change and the second's start, and so took the folder again.
       EXPECT_THAT(refusals, testing::ElementsAre("boats: another copy of the game is using data")) << change;
-      EXPECT_EQ(outcome.output, "first: 0\nsecond: 1\n") << change;
+      EXPECT_EQ(output, "first: 0\nsecond: 1\n") << change;
       EXPECT_THAT(QuitsIn(here / "after-first"), testing::ElementsAre("ja")) << change;
       continue;
     }
-    EXPECT_EQ(outcome.output, "first: 0\nsecond: 0\n") << change;
+    EXPECT_EQ(output, "first: 0\nsecond: 0\n") << change;
     EXPECT_THAT(LinesWith(here / "first.errors", "nother copy"),
                 testing::ElementsAre(HasSubstr("Another copy of the game is using data")))
         << change << ": " << ReadFile(here / "first.errors");
@@ -144,13 +104,13 @@ TEST(DataFolder, ALockThatTheUserMayReadButNotWriteStillKeepsTheFolderToOneCopy)
   const engine::ScratchFolder folder;
   setenv("ROOTS_MODE", "644", 1);
   setenv("OWN_MODE", "444", 1);
-  const Outcome outcome = Script(kLockOfAnotherUser + std::string(R"sh(
+  const std::string output = Play(kLockOfAnotherUser + std::string(R"sh(
       $as_user "$BOATS" --data-dir data --size 320x240 2>first.errors & first=$!
       for i in $(seq 600); do [ -e data/prefs-user-prefs.txt ] || ! kill -0 $first && break; sleep 0.1; done
       $as_user timeout 20 "$BOATS" --data-dir data --size 320x240; echo "second: $?"
       kill $first; wait $first; echo "first: $?")sh"),
-                                 folder.Path());
-  EXPECT_EQ(outcome.output, "boats: another copy of the game is using data\nsecond: 1\nfirst: 0\n");
+                                  folder.Path());
+  EXPECT_EQ(output, "boats: another copy of the game is using data\nsecond: 1\nfirst: 0\n");
   EXPECT_THAT(LinesWith(folder.Path() / "first.errors", "lock"), testing::IsEmpty());
   EXPECT_TRUE(fs::exists(folder.Path() / "data" / "prefs-user-prefs.txt"));
 }
@@ -159,10 +119,10 @@ TEST(DataFolder, ALockThatTheUserCannotOpenIsNamedInOneLineAndNothingPlays) {
   const engine::ScratchFolder folder;
   setenv("ROOTS_MODE", "600", 1);
   setenv("OWN_MODE", "000", 1);
-  const Outcome outcome = Script(kLockOfAnotherUser + std::string(R"sh(
+  const std::string output = Play(kLockOfAnotherUser + std::string(R"sh(
       $as_user timeout 20 "$BOATS" --data-dir data --size 320x240; echo "status: $?"; ls data | grep -c prefs)sh"),
-                                 folder.Path());
-  EXPECT_EQ(outcome.output, "boats: cannot lock data/.lock: Permission denied\nstatus: 1\n0\n");
+                                  folder.Path());
+  EXPECT_EQ(output, "boats: cannot lock data/.lock: Permission denied\nstatus: 1\n0\n");
 }
 
 }  // namespace

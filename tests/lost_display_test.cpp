@@ -6,24 +6,20 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "common/settings.h"
 #include "content/game.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/scratch_folder.h"
-#include "persistence/binmsg/bin_msg.h"
 #include "persistence/user_preferences.h"
 #include "shell/parents/rate_manager.h"
+#include "support/desktop_script.h"
 
 namespace boats {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HasXvfb() { return std::system("command -v Xvfb >/dev/null") == 0; }
 
 // An X server on a free display, until this ends or it is stopped.
 class XServer {
@@ -102,13 +98,6 @@ std::optional<int> AwaitEnd(pid_t process) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return status;
-}
-
-Table Store(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-  const Value value = BinMsg::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-  return value.If<Table>() ? *value.If<Table>() : Table();
 }
 
 TEST(LostDisplay, WhatWasSetButNotYetSavedReachesTheStoresBeforeTheGameEnds) {
