@@ -28,7 +28,8 @@ std::vector<std::function<void()>>& CallsBeforeEnding() {
 std::thread::id mainThread;
 
 // What the game was doing is left as it stood, so only the calls that were asked for run, and only on the thread that
-// they belong to. One that fails, or that meets the dead display again, keeps the others from nothing.
+// they belong to. One that fails keeps the others from nothing. One that met the dead display again would come back to
+// the handler, which then ends the game at once, without the calls after it.
 void RunCallsBeforeEnding() {
   static bool running = false;
   if (std::this_thread::get_id() != mainThread || std::exchange(running, true)) return;
