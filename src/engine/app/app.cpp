@@ -75,6 +75,8 @@ App::~App() {
 }
 
 int App::ExitStatus(int status) {
+  // Also where the App failed to start, after it began to open the speakers.
+  Audio::Close();
   if (Audio::IsSettled()) return status;
   std::fflush(nullptr);
   _exit(status);

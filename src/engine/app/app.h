@@ -43,7 +43,8 @@ class App {
   void PlayFrame();
   void StepFrame(float seconds = Time::kFrame);
 
-  // What main returns, once the App is gone. Where a thread is still at work in the sound library, since a sound server
+  // What main returns, once the App is gone, or failed to start. The speakers are let go of first, on a thread of their
+  // own, as the App's end does. Where a thread is still at work in the sound library, since a sound server
   // holds it up, the process ends here with `status` instead, after what was printed is flushed: the library's statics
   // would be destroyed under that thread on the way out of main. By then the stores are saved.
   static int ExitStatus(int status);
