@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "engine/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/net/http.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/limits.h"
 #include "engine/platform/platform.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/delayed_calls.h"
@@ -42,6 +44,12 @@ void AtTheEnd(F&& step) noexcept {
     step();
   } catch (...) {
   }
+}
+
+// A quit that a limit asks for says so, since the user may not know of the limit.
+void QuitOnSignal() {
+  if (QuitSignals::FirstCaught() == SIGXCPU) Log::Info("boats: {}, so it quits", ProcessorTimeNote());
+  App::RequestQuit();
 }
 
 }  // namespace
@@ -89,7 +97,7 @@ void App::Run() {
 void App::PlayFrame() {
   const float seconds = _window ? _window->WaitForFrame() : Time::kFrame;
   if (_window) _window->PollEvents();
-  if (QuitSignals::Caught()) RequestQuit();
+  if (QuitSignals::Caught() && !QuitRequested()) QuitOnSignal();
   StepFrame(seconds);
 }
 

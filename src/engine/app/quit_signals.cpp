@@ -10,12 +10,14 @@
 namespace engine::QuitSignals {
 namespace {
 
-constexpr std::array kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
+constexpr std::array kQuitSignals = {SIGTERM, SIGINT, SIGHUP, SIGXCPU};
 constexpr std::int64_t kNotYet = -1;
 
-// Milliseconds on the monotonic clock. Any thread may take a signal, so this is an atomic that needs no lock.
+// When the first came, in milliseconds on the monotonic clock, and which it was. Any thread may take a signal, so these
+// are atomics that need no lock. The signal is set first, so that it is known once the time is.
 std::atomic<std::int64_t> firstCaughtAt = kNotYet;
-static_assert(std::atomic<std::int64_t>::is_always_lock_free);
+std::atomic<int> firstSignal = 0;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
 // clock_gettime is among the calls that are safe inside a signal handler.
 std::int64_t Now() {
@@ -27,6 +29,8 @@ std::int64_t Now() {
 void OnQuitSignal(int signal) {
   const int savedErrno = errno;
   const std::int64_t now = Now();
+  int none = 0;
+  firstSignal.compare_exchange_strong(none, signal);
   std::int64_t first = kNotYet;
   if (!firstCaughtAt.compare_exchange_strong(first, now) && now - first >= kStuckAfterSeconds * 1000) {
     // Blocked while its handler runs, so it ends the game as soon as the handler returns.
@@ -40,6 +44,7 @@ void OnQuitSignal(int signal) {
 
 void Catch() {
   firstCaughtAt = kNotYet;
+  firstSignal = 0;
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
   action.sa_flags = SA_RESTART;  // The window's and the driver's calls go on undisturbed.
@@ -52,5 +57,6 @@ void Catch() {
 }
 
 bool Caught() { return firstCaughtAt != kNotYet; }
+int FirstCaught() { return Caught() ? firstSignal.load() : 0; }
 
 }  // namespace engine::QuitSignals
