@@ -73,7 +73,15 @@ App::App(AppConfig config) {
 }
 
 App::~App() {
-  AtTheEnd([] { TellEveryone(&Component::OnQuit); });
+  // Each on its own, so that one that finds no memory keeps no other from saving.
+  AtTheEnd([] {
+    TellEveryone([](Component& component) {
+      try {
+        component.OnQuit();
+      } catch (const std::bad_alloc&) {
+      }
+    });
+  });
   AtTheEnd(Lifecycle::DestroyEverything);
   Audio::Close();
   TweenClock::Reset();

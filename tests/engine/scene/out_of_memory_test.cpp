@@ -64,13 +64,22 @@ TEST(OutOfMemory, ATemplateThatRunsOutWhileItIsBuiltWakesNoneOfIt) {
   EXPECT_FALSE(built->Created());
 }
 
-// The engine's end, from which nothing may be thrown, as the game's stores are saved.
-TEST(OutOfMemory, AQuitLeavesUndoneWhatFindsNoMemory) {
+struct Saver : Component {
+  void OnQuit() override { *saved = true; }
+  bool* saved = nullptr;
+};
+
+// The engine's end, from which nothing may be thrown, as the game's stores are saved. One that finds no memory keeps
+// no other from saving.
+TEST(OutOfMemory, AQuitLeavesUndoneOnlyWhatFindsNoMemory) {
   const LogWatch watch;
+  bool saved = false;
   {
     const Stage stage;
     Object::Create("starved").Add<Starved>()->inQuit = true;
+    Object::Create("saver").Add<Saver>()->saved = &saved;
   }
+  EXPECT_TRUE(saved);
   EXPECT_THAT(watch.Errors(), testing::IsEmpty());
 }
 
