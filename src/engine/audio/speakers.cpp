@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -21,7 +20,7 @@ void RunAside(Work work) {
       work();
       --threadsAtWork;
     }).detach();
-  } catch (const std::system_error&) {
+  } catch (...) {  // Refused, or no memory for the thread's state.
     --threadsAtWork;
     throw;
   }
@@ -67,11 +66,11 @@ std::optional<std::unique_ptr<Mixer>> SpeakersOpening::Take() {
   return std::move(_shared->speakers);
 }
 
-void CloseSpeakersAside(std::unique_ptr<Mixer> speakers) {
+void CloseSpeakersAside(std::unique_ptr<Mixer> speakers) noexcept {
   try {
     RunAside([speakers = std::move(speakers)]() mutable { speakers.reset(); });
-  } catch (const std::system_error&) {
-    // Where no thread can be started, the speakers close here.
+  } catch (...) {
+    // Where no thread can be started, or memory has run out, the speakers close here.
   }
 }
 

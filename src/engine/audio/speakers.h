@@ -26,7 +26,8 @@ class SpeakersOpening {
   std::shared_ptr<Shared> _shared;
 };
 
-void CloseSpeakersAside(std::unique_ptr<Mixer> speakers);
+// For destructors and the end of the app, so it throws nothing.
+void CloseSpeakersAside(std::unique_ptr<Mixer> speakers) noexcept;
 
 // Whether a thread that opens or closes the speakers is still at work in the sound library.
 bool SpeakersAreSettled();
