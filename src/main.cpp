@@ -25,11 +25,12 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-// A menu, a ride and an island in a window opened at most 13 files at once, and took 460 MiB of address space and
-// 155 MiB of data on 15 cores, for each of which the GL driver starts two threads. Below about 420 MiB or 100 MiB the
-// start runs out of memory, and some libraries crash where theirs runs out.
+// A menu, a ride and an island in a window opened 13 files at once, and 47 while a full list of banners came in beside
+// a sound server, which the need leaves as much again for a graphics card's driver and the desktop's services. They
+// took 460 MiB of address space and 155 MiB of data on 15 cores, for each of which the GL driver starts two threads.
+// Below about 420 MiB or 100 MiB the start runs out of memory, and some libraries crash where theirs runs out.
 constexpr std::uint64_t kMiB = 1 << 20;
-constexpr Needs kNeeds{.openFiles = 64, .addressSpace = 768 * kMiB, .data = 256 * kMiB};
+constexpr Needs kNeeds{.openFiles = 128, .addressSpace = 768 * kMiB, .data = 256 * kMiB};
 
 // The longest names that the game writes in a data folder and in its cache: the side files of the store of usage
 // events and of the batch being sent.

@@ -292,10 +292,10 @@ constexpr bool kSanitized = false;
 // A limit below what the game needs is found out before anything opens, whatever it would break first.
 TEST(CommandLine, ALimitOfTheMachineBelowWhatTheGameNeedsIsNamedInOneLine) {
   std::vector<std::pair<const char*, const char*>> cases = {
-      {"--nofile=9", "the limit on open files (ulimit -n) is 9, and the game needs 64"},
+      {"--nofile=9", "the limit on open files (ulimit -n) is 9, and the game needs 128"},
   };
   if (!kSanitized) {
-    cases.emplace_back("--nofile=4", "the limit on open files (ulimit -n) is 4, and the game needs 64");
+    cases.emplace_back("--nofile=4", "the limit on open files (ulimit -n) is 4, and the game needs 128");
     cases.emplace_back("--as=268435456",
                        "the limit on address space (ulimit -v) is 256 MiB, and the game needs 768 MiB");
     cases.emplace_back("--data=134217728",
@@ -315,7 +315,7 @@ TEST(CommandLine, ALimitOfTheMachineBelowWhatTheGameNeedsIsNamedInOneLine) {
 
 TEST(CommandLine, TheGamePlaysWithTheLimitsThatItNeedsAndRaisesTheSoftOneOnOpenFiles) {
   for (const char* limits :
-       {kSanitized ? "--nofile=64" : "--nofile=64 --as=805306368 --data=268435456", "--nofile=9:"}) {
+       {kSanitized ? "--nofile=128" : "--nofile=128 --as=805306368 --data=268435456", "--nofile=9:"}) {
     const engine::ScratchFolder folder;
     const Outcome outcome = Shell(fmt::format(R"(
         SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none prlimit {} "$BOATS" --data-dir data --size 320x240 & game=$!
