@@ -29,7 +29,6 @@ TEST(OpenFiles, TheGameNeedsTwiceWhatItOpensAtItsPeak) {
   list.Answer("/banners.json", {.body = nlohmann::json{{"marketingBannersLocolized", groups}}.dump()});
   const engine::ScratchFolder folder;
   setenv("LIST", list.Url("/banners.json").c_str(), 1);
-  setenv("HELD", held.Host().c_str(), 1);
   setenv("ONLINE", list.Host().c_str(), 1);
   setenv("BANNERS", std::to_string(kFullList).c_str(), 1);
   // Only the standard descriptors, as from a desktop, and none that the test's runner left open.
@@ -38,19 +37,18 @@ TEST(OpenFiles, TheGameNeedsTwiceWhatItOpensAtItsPeak) {
       need=$(prlimit --nofile=4 "$BOATS" 2>&1 | sed -n 's/.* the game needs \([0-9]*\)$/\1/p')
       start_some_display
       prlimit --nofile=$need "$BOATS" --data-dir data --size 320x240 --banner-list "$LIST" --probe-host "$ONLINE" \
-          --analytics-host "$HELD" 2>errors & game=$!
+          2>errors & game=$!
       sockets() { find /proc/$game/fd -lname 'socket:*' 2>/dev/null | wc -l; }
-      for i in $(seq 600); do [ $(sockets) -gt $BANNERS ] || ! kill -0 $game 2>/dev/null && break; sleep 0.1; done
+      for i in $(seq 600); do [ $(sockets) -ge $BANNERS ] || ! kill -0 $game 2>/dev/null && break; sleep 0.1; done
       sleep 1; echo "needs $need, open $(ls /proc/$game/fd | wc -l), sockets $(sockets)"
       kill $game; await_end)sh",
                                     folder.Path());
-  held.Release();
   EXPECT_THAT(output, testing::HasSubstr("status 0")) << output;
   int need = 0;
   int open = 0;
   int sockets = 0;
   ASSERT_EQ(std::sscanf(output.c_str(), "needs %d, open %d, sockets %d", &need, &open, &sockets), 3) << output;
-  EXPECT_GT(sockets, kFullList) << "not every banner was on its way";
+  EXPECT_GE(sockets, kFullList) << "not every banner was on its way";
   EXPECT_LE(2 * open, need) << output;
   EXPECT_THAT(GameLines(folder.Path() / "errors"), testing::IsEmpty());
 }
