@@ -34,7 +34,7 @@ TEST(OpenFiles, TheGameNeedsTwiceWhatItOpensAtItsPeak) {
   // Only the standard descriptors, as from a desktop, and none that the test's runner left open.
   close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
   const std::string output = Script(R"sh(
-      need=$(prlimit --nofile=4 "$BOATS" 2>&1 | sed -n 's/.* the game needs \([0-9]*\)$/\1/p')
+      need=$(prlimit --nofile=9 "$BOATS" 2>&1 | sed -n 's/.* the game needs \([0-9]*\)$/\1/p')
       start_some_display
       prlimit --nofile=$need "$BOATS" --data-dir data --size 320x240 --banner-list "$LIST" --probe-host "$ONLINE" \
           2>errors & game=$!
