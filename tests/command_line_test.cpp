@@ -267,6 +267,9 @@ TEST(CommandLine, WithoutAUsableHomeTheGameKeepsItsFilesInTheUsersOwn) {
 
 // A user that the user database lacks, for the tests that run the game as another user than root.
 constexpr uid_t kStranger = 54321;
+// Another, for the test of the limit on processes alone: the limit counts every process of the user, so one that
+// another test runs as that user at the same moment would be refused in its place.
+constexpr uid_t kLoneStranger = 54322;
 
 TEST(CommandLine, WithNoHomeAtAllTheGameSaysSoAndWritesNothing) {
   if (getuid() != 0 || getpwuid(kStranger)) GTEST_SKIP() << "needs root and a user that the user database lacks";
@@ -332,13 +335,15 @@ TEST(CommandLine, TheGamePlaysWithTheLimitsThatItNeedsAndRaisesTheSoftOneOnOpenF
 
 // Root is not held to the limit, so the game runs as a user of its own, whose only process it is.
 TEST(CommandLine, AThreadThatTheLimitOnProcessesRefusesNamesIt) {
-  if (getuid() != 0 || getpwuid(kStranger)) GTEST_SKIP() << "needs root and a user that the user database lacks";
+  if (getuid() != 0 || getpwuid(kLoneStranger)) GTEST_SKIP() << "needs root and a user that the user database lacks";
   const engine::ScratchFolder folder;
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
   // The leak check of the sanitizers needs a thread of its own.
   const Outcome outcome =
-      Shell(R"(ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none timeout 10 prlimit --nproc=1 )"
-            R"(setpriv --reuid 54321 --regid 54321 --clear-groups "$BOATS" --data-dir data --size 320x240)",
+      Shell(fmt::format(R"(ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none timeout 10 )"
+                        R"(prlimit --nproc=1 setpriv --reuid {0} --regid {0} --clear-groups "$BOATS" --data-dir data )"
+                        R"(--size 320x240)",
+                        kLoneStranger),
             folder.Path());
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.output,
