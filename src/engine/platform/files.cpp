@@ -146,23 +146,23 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_
 }
 
 std::filesystem::path WithoutEndingSeparator(const std::filesystem::path& path) {
-  std::filesystem::path normal = path.lexically_normal();
-  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
-  return normal;
+  return !path.has_filename() && path.has_relative_path() ? path.parent_path() : path;
 }
 
 std::filesystem::path FromTheRoot(const std::filesystem::path& path) {
   std::error_code ignored;
-  return WithoutEndingSeparator(std::filesystem::absolute(path, ignored));
+  return WithoutEndingSeparator(std::filesystem::absolute(path, ignored).lexically_normal());
 }
 
 std::error_code MakeFolders(const std::filesystem::path& folder, Durability durability) {
   std::vector<std::filesystem::path> missing;
   struct stat status {};
-  // Not made absolute, which could take a path beyond the system's limit.
+  // As given, so that the system follows its links before each "..". Not made absolute, which could take a path
+  // beyond the system's limit.
   for (std::filesystem::path level = WithoutEndingSeparator(folder); stat(level.c_str(), &status) != 0;) {
     if (errno != ENOENT) return LastError();
-    missing.push_back(level);
+    // Those name a folder that is made as another level, or is there.
+    if (const std::filesystem::path name = level.filename(); name != "." && name != "..") missing.push_back(level);
     if (!level.has_relative_path() || !level.has_parent_path()) break;
     level = level.parent_path();
   }

@@ -48,8 +48,10 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_
 // without.
 enum class Durability { kOnDisk, kCache };
 
-// With no "." or ".." and no separator at the end; FromTheRoot also makes it absolute.
+// The path as given, less a separator at its end. The system follows each link before a "..", so only this form
+// names the folder that the system opens.
 std::filesystem::path WithoutEndingSeparator(const std::filesystem::path& path);
+// Absolute, with no "." or "..", for comparing two paths by their words; never for opening one.
 std::filesystem::path FromTheRoot(const std::filesystem::path& path);
 
 // Makes the folder and each missing one above it. For kOnDisk each is synced into the folder that holds it, since a

@@ -61,5 +61,34 @@ TEST(Files, WhatIsCheaplyMadeAgainIsWrittenWithoutWaitingForTheDisk) {
   EXPECT_EQ(ReadWholeFile(scratch.Path() / "made" / "picture.png"), Bytes(20, 2));
 }
 
+// The system follows a link before the ".." after it, so "link/../data" is the "data" beside the link's target. A path
+// that is opened and made by its words would be another folder than the one that the stores are read from.
+TEST(Files, AFolderIsMadeLockedAndWrittenWhereTheSystemTakesItsPathAsGiven) {
+  for (const char* given : {"link/../data", "link-to-link/../data", "./real//data/.", "data-link", "real/data/"}) {
+    for (const bool there : {false, true}) {
+      const ScratchFolder scratch;
+      const std::filesystem::path& place = scratch.Path();
+      std::filesystem::create_directories(place / "real" / "sub");
+      std::filesystem::create_directory_symlink(place / "real" / "sub", place / "link");
+      std::filesystem::create_directory_symlink("link", place / "link-to-link");
+      std::filesystem::create_directory_symlink("real/data", place / "data-link");
+      if (there) std::filesystem::create_directory(place / "real" / "data");
+      const std::filesystem::path folder = place / given;
+      const std::string what = std::string(given) + (there ? ", there" : ", new");
+      // A link to nothing is no folder to make, for the system as for create_directories.
+      if (!there && what.starts_with("data-link")) continue;
+
+      EXPECT_FALSE(MakeWritableFolder(folder)) << what;
+      const FolderLock lock(folder);
+      EXPECT_FALSE(ReplaceFile(folder / "prefs-a.txt", Bytes(10, 1))) << what;
+      EXPECT_FALSE(ReplaceFile(folder / "cache" / "prefs-b.txt", Bytes(10, 2))) << what;
+      EXPECT_EQ(ReadWholeFile(place / "real" / "data" / "prefs-a.txt"), Bytes(10, 1)) << what;
+      EXPECT_EQ(ReadWholeFile(place / "real" / "data" / "cache" / "prefs-b.txt"), Bytes(10, 2)) << what;
+      EXPECT_TRUE(std::filesystem::exists(place / "real" / "data" / FolderLock::kFileName)) << what;
+      EXPECT_FALSE(std::filesystem::exists(place / "data")) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
