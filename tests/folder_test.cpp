@@ -80,7 +80,7 @@ TEST(DataFolder, WhenAUserTakesTheFolderFromUnderACopyOnlyTheCopyThatHoldsItNowW
     }
     EXPECT_EQ(output, "first: 0\nsecond: 0\n") << change;
     EXPECT_THAT(LinesWith(here / "first.errors", "nother copy"),
-                testing::ElementsAre(HasSubstr("Another copy of the game is using data")))
+                testing::ElementsAre(HasSubstr("Another copy of the game has taken data")))
         << change << ": " << ReadFile(here / "first.errors");
     EXPECT_THAT(QuitsIn(here / "after-first"), testing::IsEmpty()) << change;
     EXPECT_THAT(QuitsIn(here / "data" / "prefs-user-prefs-sync.txt"), testing::ElementsAre("en")) << change;

@@ -53,9 +53,16 @@ std::optional<FileId> IdOfOpen(int file) {
 }
 
 // Of the name itself, also when it is a link.
-std::optional<FileId> IdAt(int folder, const char* name) {
+std::optional<FileId> IdAt(int folder, const char* name, std::error_code& error) {
   struct stat status {};
-  return fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 ? std::optional(IdOf(status)) : std::nullopt;
+  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return IdOf(status);
+  error = LastError();
+  return std::nullopt;
+}
+
+std::optional<FileId> IdAt(int folder, const char* name) {
+  std::error_code ignored;
+  return IdAt(folder, name, ignored);
 }
 
 // The lock's file in `folder`, made when missing. One that may be read but not written serves as well, since a lock
@@ -101,6 +108,31 @@ FileDescriptor TakeLockIn(int folder, FileId& id, std::error_code& error) {
   }
   error = std::make_error_code(std::errc::resource_unavailable_try_again);
   return {};
+}
+
+// A new lock's file where none stands, taken. One that stands by then was made by another copy.
+FileDescriptor MakeLockIn(int folder, FileId& id, std::error_code& error) {
+  FileDescriptor file(
+      openat(folder, FolderLock::kFileName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+  if (!file) {
+    error = errno == EEXIST ? ErrorOf(Refusal::kAnotherCopy) : LastError();
+    return {};
+  }
+  const std::optional<FileId> made = IdOfOpen(file.Get());
+  if (!Lock(file.Get())) {
+    error = errno == EWOULDBLOCK ? ErrorOf(Refusal::kAnotherCopy) : LastError();
+    // One left unlocked would read as another copy's at the next write.
+    if (error != ErrorOf(Refusal::kAnotherCopy) && made && made == IdAt(folder, FolderLock::kFileName)) {
+      unlinkat(folder, FolderLock::kFileName, 0);
+    }
+    return {};
+  }
+  if (!made || made != IdAt(folder, FolderLock::kFileName)) {
+    error = ErrorOf(Refusal::kAnotherCopy);
+    return {};
+  }
+  id = *made;
+  return file;
 }
 
 FileDescriptor OpenFolder(const std::filesystem::path& folder, Durability durability, std::error_code& error) {
@@ -175,32 +207,41 @@ FileDescriptor FolderLock::OpenOwnFolder(const std::filesystem::path& below, Dur
   }
   // The stores live there, so the folder itself is kept on the disk whatever is written now.
   FileDescriptor folder = OpenFolder(_folder, Durability::kOnDisk, error);
-  if (folder && IdAt(folder.Get(), kFileName) != _id) error = TakeAgain(folder.Get());
+  if (folder) error = KeepLock(folder.Get());
   if (error) return {};
   _standing = Standing::kHeld;
   return OpenBelow(std::move(folder), below, durability, error);
 }
 
-std::error_code FolderLock::TakeAgain(int folder) {
+std::error_code FolderLock::KeepLock(int folder) {
   std::error_code error;
+  const std::optional<FileId> standing = IdAt(folder, kFileName, error);
+  if (standing == _id) return {};
+  // Whether or not the copy that made it still plays, its stores are newer than what this copy holds, so this one
+  // must not write there again.
+  if (standing) return LoseToAnother();
+  if (error != std::errc::no_such_file_or_directory) return CannotLock(error);
   FileId id;
-  FileDescriptor file = TakeLockIn(folder, id, error);
-  if (!error) {
-    _file = std::move(file);
-    _id = id;
-    Log::Warning("The lock of {} was gone, so it was made and taken again", _folder.string());
-    return {};
-  }
-  if (error == ErrorOf(Refusal::kAnotherCopy)) {
-    // Its stores are newer than what this copy holds, so this one must not write there again, even once the other
-    // has ended.
-    _standing = Standing::kLostToAnother;
-    Log::Error("Another copy of the game is using {}, so this one saves nothing more there", _folder.string());
-    return error;
-  }
+  error.clear();
+  FileDescriptor file = MakeLockIn(folder, id, error);
+  if (error == ErrorOf(Refusal::kAnotherCopy)) return LoseToAnother();
+  if (error) return CannotLock(error);
+  _file = std::move(file);
+  _id = id;
+  Log::Warning("The lock of {} was gone, so it was made and taken again", _folder.string());
+  return {};
+}
+
+std::error_code FolderLock::LoseToAnother() {
+  _standing = Standing::kLostToAnother;
+  Log::Error("Another copy of the game has taken {}, so this one saves nothing more there", _folder.string());
+  return ErrorOf(Refusal::kAnotherCopy);
+}
+
+std::error_code FolderLock::CannotLock(const std::error_code& reason) {
   if (_standing != Standing::kCannotLock) {
     Log::Error("Cannot lock {}, so nothing is saved there until it can be: {}", (_folder / kFileName).string(),
-               error.message());
+               reason.message());
   }
   _standing = Standing::kCannotLock;
   return ErrorOf(Refusal::kCannotLock);

@@ -13,8 +13,8 @@ namespace engine {
 // nothing locked.
 //
 // The folder or its lock can go while the game plays: a user removes or renames the folder, or replaces its lock, and
-// another copy may then start there. So each write into the folder first makes sure that the lock is still the file
-// at its name in the folder.
+// another copy may then start there, and may even have ended before this one writes again. So each write into the
+// folder first makes sure that the lock is still the file at its name in the folder.
 class FolderLock {
  public:
   static constexpr const char* kFileName = ".lock";
@@ -27,9 +27,9 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // `folder`, made when missing, open for writing a file in it. Inside a folder that a lock of this process holds,
-  // only while that lock is still the folder's. When it is not, the lock is made and taken again; when another copy
-  // holds the new one, this process writes nothing more in the folder. Nothing, with the reason, when it may not or
-  // cannot be written.
+  // only while that lock is still the folder's. Where no lock stands, one is made and taken again. Where another
+  // stands, another copy has made it, whether or not that copy still plays, and this process writes nothing more in
+  // the folder. Nothing, with the reason, when it may not or cannot be written.
   static FileDescriptor OpenToWrite(const std::filesystem::path& folder, Durability durability, std::error_code& error);
   // A reason of OpenToWrite that the lock has already told the user of, once.
   static bool IsRefusal(const std::error_code& error);
@@ -45,7 +45,10 @@ class FolderLock {
   enum class Standing { kHeld, kCannotLock, kLostToAnother };
 
   FileDescriptor OpenOwnFolder(const std::filesystem::path& below, Durability durability, std::error_code& error);
-  std::error_code TakeAgain(int folder);
+  // Whether the lock at its name in `folder` is still this one's; where none stands, a new one is made and taken.
+  std::error_code KeepLock(int folder);
+  std::error_code LoseToAnother();
+  std::error_code CannotLock(const std::error_code& reason);
 
   // As given, for the system, whose paths have a limit, and absolute, to be compared.
   const std::filesystem::path _folder;

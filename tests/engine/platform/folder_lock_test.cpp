@@ -1,6 +1,7 @@
 #include "engine/platform/folder_lock.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,15 +92,16 @@ struct Change {
   void (*make)(const fs::path& folder);
 };
 
-const Change kChanges[] = {
+// Those that leave no lock at the folder's name.
+const Change kLockGone[] = {
     {"the folder removed", [](const fs::path& folder) { fs::remove_all(folder); }},
     {"the lock removed", [](const fs::path& folder) { fs::remove(folder / FolderLock::kFileName); }},
-    {"the lock replaced by another file",
-     [](const fs::path& folder) {
-       fs::rename(folder / FolderLock::kFileName, folder.parent_path() / "old.lock");
-       std::ofstream(folder / FolderLock::kFileName) << "";
-     }},
     {"the folder renamed away", [](const fs::path& folder) { fs::rename(folder, folder.parent_path() / "away"); }},
+    {"the folder replaced by another",
+     [](const fs::path& folder) {
+       fs::rename(folder, folder.parent_path() / "away");
+       fs::create_directory(folder);
+     }},
     {"the folder replaced by a link to another",
      [](const fs::path& folder) {
        fs::rename(folder, folder.parent_path() / "away");
@@ -108,8 +110,27 @@ const Change kChanges[] = {
      }},
 };
 
+// Those that leave another in its place, as only another copy of the game makes one.
+const Change kLockReplaced[] = {
+    {"the lock replaced by another file",
+     [](const fs::path& folder) {
+       fs::rename(folder / FolderLock::kFileName, folder.parent_path() / "old.lock");
+       std::ofstream(folder / FolderLock::kFileName) << "";
+     }},
+    {"the lock replaced by a link to it",
+     [](const fs::path& folder) {
+       fs::rename(folder / FolderLock::kFileName, folder.parent_path() / "old.lock");
+       fs::create_symlink(folder.parent_path() / "old.lock", folder / FolderLock::kFileName);
+     }},
+    {"the lock replaced by a link to nothing",
+     [](const fs::path& folder) {
+       fs::remove(folder / FolderLock::kFileName);
+       fs::create_symlink(folder.parent_path() / "elsewhere", folder / FolderLock::kFileName);
+     }},
+};
+
 TEST(FolderLock, AFolderWhoseLockHasGoneIsLockedAgainBeforeAnythingIsWrittenInIt) {
-  for (const auto& [what, make] : kChanges) {
+  for (const auto& [what, make] : kLockGone) {
     const ScratchFolder scratch;
     const fs::path folder = scratch.Path() / "data";
     const FolderLock lock(folder);
@@ -121,26 +142,72 @@ TEST(FolderLock, AFolderWhoseLockHasGoneIsLockedAgainBeforeAnythingIsWrittenInIt
   }
 }
 
+// This copy writes nothing where `folder` is another's from now on, and has said so once.
+void ExpectNothingMoreWritten(const fs::path& folder, const boats::LogWatch& log, const std::string& what) {
+  for (const char* name : {"prefs-a.txt", "prefs-b.txt", "cache/prefs-c.txt", "banner_0.png"}) {
+    EXPECT_TRUE(FolderLock::IsRefusal(ReplaceFile(folder / name, kStore))) << what << ": " << name;
+    EXPECT_FALSE(fs::exists(folder / name)) << what << ": " << name;
+  }
+  EXPECT_TRUE(FolderLock::IsRefusal(RenameFile(folder / "prefs-a.txt", "prefs-a.txt.damaged"))) << what;
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Another copy of the game has taken " + folder.string()))) << what;
+}
+
 TEST(FolderLock, OnceAnotherCopyHoldsTheFolderThisOneWritesNothingMoreThereAndSaysSoOnce) {
-  for (const auto& [what, make] : kChanges) {
+  // Each that leaves a lock that another copy can take.
+  std::vector<Change> changes(std::begin(kLockGone), std::end(kLockGone));
+  changes.push_back(kLockReplaced[0]);
+  for (const auto& [what, make] : changes) {
     const ScratchFolder scratch;
     const fs::path folder = scratch.Path() / "data";
     const FolderLock lock(folder);
     make(folder);
     const boats::LogWatch log;
-    {
-      const AnotherCopy other(folder);
-      ASSERT_FALSE(fs::exists(folder / "prefs-a.txt")) << what;
-      for (const char* name : {"prefs-a.txt", "prefs-b.txt", "cache/prefs-c.txt", "banner_0.png"}) {
-        EXPECT_TRUE(FolderLock::IsRefusal(ReplaceFile(folder / name, kStore))) << what << ": " << name;
-        EXPECT_FALSE(fs::exists(folder / name)) << what << ": " << name;
-      }
-    }
-    // Its stores are the other's, which may have played on longer.
-    EXPECT_TRUE(FolderLock::IsRefusal(ReplaceFile(folder / "prefs-a.txt", kStore))) << what;
-    EXPECT_TRUE(FolderLock::IsRefusal(RenameFile(folder / "prefs-a.txt", "prefs-a.txt.damaged"))) << what;
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Another copy of the game is using"))) << what;
+    const AnotherCopy other(folder);
+    ASSERT_FALSE(fs::exists(folder / "prefs-a.txt")) << what;
+    ExpectNothingMoreWritten(folder, log, what);
   }
+}
+
+// Its stores are the other's, which played on after this copy last wrote, also once it has ended.
+TEST(FolderLock, ALockThatAnotherCopyMadeAndLeftFreeIsNeverTaken) {
+  for (const auto& [what, make] : kLockGone) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.Path() / "data";
+    const FolderLock lock(folder);
+    make(folder);
+    { const AnotherCopy other(folder); }
+    const boats::LogWatch log;
+    ExpectNothingMoreWritten(folder, log, what);
+  }
+}
+
+TEST(FolderLock, WhatStandsAtTheLocksNameInPlaceOfThisCopysOwnIsTakenForAnotherCopysLock) {
+  for (const auto& [what, make] : kLockReplaced) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.Path() / "data";
+    const FolderLock lock(folder);
+    make(folder);
+    const boats::LogWatch log;
+    ExpectNothingMoreWritten(folder, log, what);
+    EXPECT_FALSE(fs::exists(scratch.Path() / "elsewhere")) << what;
+  }
+}
+
+// Root may write where the permissions say no, so the check runs as a user of its own in a child process. It tells
+// which of its steps failed, as a number.
+int AsUserWithoutPrivileges(const fs::path& folder, int (*check)(const fs::path& folder)) {
+  constexpr uid_t kStranger = 54321;
+  if (getuid() == 0) fs::permissions(folder.parent_path(), fs::perms::all);
+  if (getuid() == 0 && chown(folder.c_str(), kStranger, kStranger) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped =
+        getuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kStranger) == 0 && setuid(kStranger) == 0);
+    _exit(dropped ? check(folder) : -1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(FolderLock, ALockThatCannotBeTakenIsNamedAndNothingIsWrittenUnlocked) {
@@ -151,19 +218,21 @@ TEST(FolderLock, ALockThatCannotBeTakenIsNamedAndNothingIsWrittenUnlocked) {
 
   fs::remove(folder / FolderLock::kFileName);
   const FolderLock lock(folder);
-  fs::remove(folder / FolderLock::kFileName);
-  fs::create_symlink(scratch.Path() / "elsewhere", folder / FolderLock::kFileName);
-  const boats::LogWatch log;
-  for (int save = 0; save < 2; ++save) {
-    EXPECT_TRUE(FolderLock::IsRefusal(ReplaceFile(folder / "prefs-a.txt", kStore)));
-  }
-  EXPECT_FALSE(fs::exists(folder / "prefs-a.txt"));
-  EXPECT_FALSE(fs::exists(scratch.Path() / "elsewhere"));
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Cannot lock " + (folder / ".lock").string())));
-
-  fs::remove(folder / FolderLock::kFileName);
-  EXPECT_FALSE(ReplaceFile(folder / "prefs-a.txt", kStore));
-  EXPECT_FALSE(IsFree(folder));
+  const int failedStep = AsUserWithoutPrivileges(folder, [](const fs::path& folder) {
+    const boats::LogWatch log;
+    fs::remove(folder / FolderLock::kFileName);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    for (int save = 0; save < 2; ++save) {
+      if (!FolderLock::IsRefusal(ReplaceFile(folder / "prefs-a.txt", kStore))) return 1;
+    }
+    const std::string named = "Cannot lock " + (folder / ".lock").string();
+    if (log.Errors().size() != 1 || !log.Errors()[0].starts_with(named)) return 2;
+    if (log.Errors()[0].find("Permission denied") == std::string::npos) return 3;
+    fs::permissions(folder, fs::perms::owner_all);
+    if (ReplaceFile(folder / "prefs-a.txt", kStore) || !fs::exists(folder / "prefs-a.txt")) return 4;
+    return IsFree(folder) ? 5 : 0;
+  });
+  EXPECT_EQ(failedStep, 0);
 }
 
 }  // namespace
