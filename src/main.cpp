@@ -65,26 +65,32 @@ void AddAddressOptions(CLI::App& app, Settings& settings) {
       MailAddressProblem);
 }
 
-// Tried with the longest names, so that a path near the system's limit is refused now rather than failing every save.
-std::string CheckFolders(const std::filesystem::path& data, const std::filesystem::path& cache) {
-  for (const auto& [folder, longestName] : {std::pair{data, kLongestKept.size()}, {cache, kLongestCached.size()}}) {
-    if (const std::error_code error = MakeWritableFolder(folder, longestName)) {
-      return fmt::format("cannot keep files in {}: {}", folder.string(), error.message());
-    }
-  }
-  return "";
+// Tried with the longest name, so that a path near the system's limit is refused now rather than failing every save.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+  const std::error_code error = MakeWritableFolder(folder, kLongestKept.size());
+  return error ? fmt::format("cannot keep files in {}: {}", folder.string(), error.message()) : "";
 }
 
 std::string CheckDataFolder(const std::string& folder) {
   if (folder.empty()) return "wants a folder (leave the option out for the usual one)";
-  return CheckFolders(folder, Platform::CacheFolderIn(folder));
+  return DataFolderProblem(folder);
 }
 
-// The usual folders get the same check as one that is given.
-void CheckUsualFolders() {
-  Platform::UseDataFolder({});
-  const std::string problem = CheckFolders(Platform::persistentDataPath, Platform::temporaryCachePath);
+// The usual folder gets the same check as one that is given.
+void CheckUsualDataFolder() {
+  const std::string problem = DataFolderProblem(Platform::persistentDataPath);
   if (!problem.empty()) throw std::runtime_error(problem + " (give another folder with --data-dir)");
+}
+
+// A cache only saves work, so where it cannot serve, the usual one or that in a given folder, the game says so and
+// keeps the cache in memory for the run, as a desktop's graphics driver does with its own.
+void CheckCacheFolder() {
+  const std::filesystem::path& cache = Platform::temporaryCachePath;
+  if (const std::error_code error = MakeWritableFolder(cache, kLongestCached.size())) {
+    std::fprintf(stderr, "boats: cannot keep files in %s: %s, so the cache is kept in memory\n", cache.c_str(),
+                 error.message().c_str());
+    Platform::cacheInMemory = true;
+  }
 }
 
 // Only a value given on the command line: one that the system gives and the table lacks means English.
@@ -139,7 +145,9 @@ int main(int argc, char** argv) {
     const AppConfig config = ReadOptions(options, argc, argv, language);
     CheckAssets();
     CheckLanguage(options, language);
-    if (config.dataFolder.empty()) CheckUsualFolders();
+    Platform::UseDataFolder(config.dataFolder);
+    if (config.dataFolder.empty()) CheckUsualDataFolder();
+    CheckCacheFolder();
     Localization::SetLanguage(language);
     App(WithGame(config)).Run();
     return App::ExitStatus(EXIT_SUCCESS);

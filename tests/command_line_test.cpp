@@ -185,8 +185,14 @@ std::string DeepFolder(std::size_t length) {
 
 TEST(CommandLine, ADataFolderIsTakenOnlyWithRoomForTheLongestFileNames) {
   // The longest are a store's side file, prefs-user-prefs-sync.txt.new-XXXXXX, and that of the cache's store,
-  // cache/prefs-user-prefs-tmp.txt.new-XXXXXX, within the 4095 bytes that a path may have.
-  for (const auto& [length, refused] : {std::pair{4070, true}, {4055, true}, {4053, false}}) {
+  // cache/prefs-user-prefs-tmp.txt.new-XXXXXX, within the 4095 bytes that a path may have. A cache without room is
+  // kept in memory.
+  enum Taken { kRefused, kWithTheCacheInMemory, kWhole };
+  for (const auto& [length, taken] : {std::pair{4070, kRefused},
+                                      {4059, kRefused},
+                                      {4058, kWithTheCacheInMemory},
+                                      {4054, kWithTheCacheInMemory},
+                                      {4053, kWhole}}) {
     const engine::ScratchFolder folder;
     setenv("DEEP", DeepFolder(length).c_str(), 1);
     const Outcome outcome = Shell(R"sh(
@@ -197,12 +203,16 @@ TEST(CommandLine, ADataFolderIsTakenOnlyWithRoomForTheLongestFileNames) {
         done
         kill $game 2>/dev/null; wait $game)sh",
                                   folder.Path());
-    EXPECT_EQ(outcome.status, refused ? 2 : 0) << length << "\n" << outcome.output;
-    if (refused) {
+    EXPECT_EQ(outcome.status, taken == kRefused ? 2 : 0) << length << "\n" << outcome.output;
+    if (taken == kRefused) {
       EXPECT_THAT(outcome.output, HasSubstr("--data-dir")) << length;
       EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << length;
     } else {
       EXPECT_THAT(outcome.output, Not(testing::AnyOf(HasSubstr("error: "), HasSubstr("exception: "))));
+      EXPECT_EQ(
+          outcome.output.find("/cache: File name too long, so the cache is kept in memory\n") != std::string::npos,
+          taken == kWithTheCacheInMemory)
+          << length;
     }
   }
 }
@@ -353,7 +363,7 @@ TEST(CommandLine, AThreadThatTheLimitOnProcessesRefusesNamesIt) {
 
 // As with --data-dir, a place that cannot keep the game's files is refused at the start, rather than the game playing
 // on without saving a thing.
-TEST(CommandLine, TheUsualFoldersAreRefusedWhereTheyCannotKeepTheGamesFiles) {
+TEST(CommandLine, TheUsualDataFolderIsRefusedWhereItCannotKeepTheGamesFiles) {
   const bool root = getuid() == 0;
   if (root && getpwuid(kStranger)) GTEST_SKIP() << "needs a user that the user database lacks";
   // Root may write into a folder whose permissions say no.
@@ -364,7 +374,6 @@ TEST(CommandLine, TheUsualFoldersAreRefusedWhereTheyCannotKeepTheGamesFiles) {
   };
   for (const auto& [places, refused] : {
            Case{R"(XDG_DATA_HOME="$FOLDER/file")", "{}/file/boats: Not a directory"},
-           {R"(XDG_CACHE_HOME="$FOLDER/file")", "{}/file/boats: Not a directory"},
            {"XDG_DATA_HOME=/proc/self", "/proc/self/boats: No such file or directory"},
            {R"(XDG_DATA_HOME="$FOLDER/read-only")", "{}/read-only/boats: Permission denied"},
        }) {
@@ -379,6 +388,51 @@ TEST(CommandLine, TheUsualFoldersAreRefusedWhereTheyCannotKeepTheGamesFiles) {
     EXPECT_EQ(outcome.status, 1) << places;
     EXPECT_EQ(outcome.output, fmt::format("boats: cannot keep files in {} (give another folder with --data-dir)\n",
                                           fmt::format(fmt::runtime(refused), folder.Path().string())));
+  }
+}
+
+// A cache only saves work: the usual one, or that in a given folder, as a program run under sudo or a user's mistake
+// leaves it.
+TEST(CommandLine, ACacheThatCannotServeIsNamedInOneLineAndTheGamePlaysOnAndSavesItsStores) {
+  const bool root = getuid() == 0;
+  if (root && getpwuid(kStranger)) GTEST_SKIP() << "needs a user that the user database lacks";
+  const std::string asUser = root ? "setpriv --reuid 54321 --regid 54321 --clear-groups" : "";
+  struct Case {
+    const char* places;  // The variables, or the data folder that is given.
+    const char* stores;  // The data folder.
+    const char* cache;   // As the line names it.
+  };
+  for (const auto& [places, stores, cache] : {
+           Case{R"(HOME="$FOLDER/home")", "data/boats", "{}/home/.cache/boats: Permission denied"},
+           {R"(XDG_CACHE_HOME="$FOLDER/file")", "data/boats", "{}/file/boats: Not a directory"},
+           {R"(XDG_CACHE_HOME="$FOLDER/read-only")", "data/boats", "{}/read-only/boats: Permission denied"},
+           {"XDG_CACHE_HOME=/proc/self", "data/boats", "/proc/self/boats: No such file or directory"},
+           {"", "given-with-a-file", "given-with-a-file/cache: Not a directory"},
+           {"", "given-read-only", "given-read-only/cache: Permission denied"},
+       }) {
+    const engine::ScratchFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const bool given = !std::string_view(stores).starts_with("data/");
+    const Outcome outcome =
+        Shell(fmt::format(R"sh(
+        touch file; mkdir -p read-only/boats home/.cache given-with-a-file given-read-only/cache
+        touch given-with-a-file/cache; chmod a-w read-only/boats home/.cache given-read-only/cache
+        chmod a+w given-with-a-file given-read-only
+        env -u XDG_CACHE_HOME XDG_DATA_HOME="$FOLDER/data" SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none {0} {1} \
+            "$BOATS" --size 320x240 {2} 2>errors & game=$!
+        for i in $(seq 100); do
+          grep -qa app-session {3}/prefs-user-prefs.txt 2>/dev/null || ! kill -0 $game 2>/dev/null && break
+          sleep 0.1
+        done
+        sleep 1; kill $game; wait $game; echo "status: $?"; grep -ac app-session {3}/prefs-user-prefs.txt
+        # Less those of the graphics driver, whose shader cache is in the same place, and of the missing sound.
+        grep -v -e "for shader cache" -e "No sound device" errors)sh",
+                          places, asUser, given ? fmt::format("--data-dir {}", stores) : "", stores),
+              folder.Path());
+    EXPECT_EQ(outcome.output,
+              fmt::format("status: 0\n1\nboats: cannot keep files in {}, so the cache is kept in memory\n",
+                          fmt::format(fmt::runtime(cache), folder.Path().string())))
+        << stores << " " << places;
   }
 }
 

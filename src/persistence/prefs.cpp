@@ -60,6 +60,11 @@ void List(ListedStore* store) {
   OpenStores().push_back(store);
 }
 
+// Without an id, or in the cache of a run that keeps its cache in memory, a store never reaches the disk.
+bool HasFile(const std::string& id, bool temporary) {
+  return !id.empty() && !(temporary && Platform::temporaryCachePath.empty());
+}
+
 bool EncodeAndWrite(const std::string& id, bool temporary, const auto& encode) {
   try {
     return Prefs::Write(id, encode(), temporary);
@@ -103,7 +108,7 @@ void PrefsData::SaveEveryDirtyStore() {
 }
 
 PrefsData::PrefsData(std::string id, bool temporary) : _id(std::move(id)), _temporary(temporary) {
-  if (_id.empty()) return;
+  if (!HasFile(_id, _temporary)) return;
   std::error_code error;
   if (const auto bytes = engine::ReadWholeFile(Prefs::GetPath(_id, _temporary), Prefs::kLargestFile, error)) {
     Open(*bytes);
@@ -227,7 +232,7 @@ std::filesystem::path Prefs::GetPath(const std::string& id, bool temporary) {
 }
 
 bool Prefs::Write(const std::string& id, const Bytes& bytes, bool temporary) {
-  if (id.empty()) return true;
+  if (!HasFile(id, temporary)) return true;
   // Storage that is full or read-only fails every save: that is said once, until a save succeeds again.
   static std::set<std::filesystem::path> failing;
   const std::filesystem::path path = GetPath(id, temporary);
@@ -237,18 +242,20 @@ bool Prefs::Write(const std::string& id, const Bytes& bytes, bool temporary) {
   if (!error) {
     failing.erase(path);
   } else if (!engine::FolderLock::IsRefusal(error) && failing.insert(path).second) {
-    Log::Error("Cannot write {}: {}", path.string(), error.message());
+    // What a cache held is made again, so the game loses nothing there.
+    Log::Write(temporary ? engine::LogType::Warning : engine::LogType::Error,
+               fmt::format("Cannot write {}: {}", path.string(), error.message()));
   }
   return !error;
 }
 
 std::optional<Bytes> Prefs::Read(const std::string& id, bool temporary) {
-  if (id.empty()) return std::nullopt;
+  if (!HasFile(id, temporary)) return std::nullopt;
   return engine::ReadWholeFile(GetPath(id, temporary));
 }
 
 void Prefs::Remove(const std::string& id, bool temporary) {
-  if (id.empty()) return;
+  if (!HasFile(id, temporary)) return;
   const std::error_code error = engine::RemoveFile(GetPath(id, temporary));
   if (error && error != std::errc::no_such_file_or_directory && !engine::FolderLock::IsRefusal(error)) {
     Log::Error("Cannot remove the store \"{}\": {}", id, error.message());

@@ -1,7 +1,7 @@
 #include "persistence/prefs.h"
 
+#include <gmock/gmock.h>
 #include <grp.h>
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -310,6 +310,49 @@ TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndLeavesTheOldFileWholeAndTheStoreD
   EXPECT_FALSE(store.Set("new", std::string(4000, 'x')));
   setrlimit(RLIMIT_FSIZE, &usual);
   EXPECT_EQ(log.Errors().size(), 2u) << "again once a save came between";
+}
+
+// A cache only saves work, so a write that fails there is no error, and what it would keep stays in memory.
+TEST_F(PrefsTest, ACacheThatBecomesUnwritableInPlayFailsNothingAndItsStoreStaysWhole) {
+  const std::filesystem::path cache = engine::Platform::temporaryCachePath;
+  Prefs::Data batch = Prefs::Load("batch", true);
+  ASSERT_TRUE(batch.Set("first", 1));
+  std::filesystem::remove_all(cache);
+  std::ofstream(cache) << "";
+  const LogWatch log;
+  const WarningWatch warnings;
+  EXPECT_FALSE(batch.Set("second", 2));
+  EXPECT_FALSE(batch.Set("third", 3));
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(warnings.CountWith("Cannot write " + (cache / "prefs-batch.txt").string()), 1u);
+  EXPECT_EQ(batch.Get("second", 0), 2);
+
+  std::filesystem::remove(cache);
+  EXPECT_TRUE(batch.Save());
+  EXPECT_EQ(Prefs::Load("batch", true).Get("third", 0), 3);
+}
+
+TEST_F(PrefsTest, ARunThatKeepsItsCacheInMemoryWritesNoTemporaryStoreAnywhere) {
+  engine::Platform::cacheInMemory = true;
+  engine::Platform::UseDataFolder(folder.Path() / "data");
+  engine::Platform::cacheInMemory = false;
+  // A path made from no folder would be one in the current folder.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  Prefs::Data batch = Prefs::Load("batch", true);
+  EXPECT_TRUE(batch.Set("first", 1));
+  EXPECT_TRUE(Prefs::Save("batch", Value(1), true));
+  Prefs::Remove("batch", true);
+  EXPECT_TRUE(Prefs::Load("kept", false).Set("first", 1));
+  std::filesystem::current_path(before);
+
+  EXPECT_EQ(batch.Get("first", 0), 1);
+  EXPECT_FALSE(Prefs::Read("batch", true));
+  std::vector<std::string> made;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    made.push_back(std::filesystem::relative(entry.path(), folder.Path()).string());
+  }
+  EXPECT_THAT(made, testing::UnorderedElementsAre("data", "data/prefs-kept.txt"));
 }
 
 TEST_F(PrefsTest, WhatStandsAtTheSideFileIsNeitherFollowedNorInTheWay) {

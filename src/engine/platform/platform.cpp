@@ -58,6 +58,7 @@ void Platform::UseDataFolder(const std::filesystem::path& folder) {
     persistentDataPath = folder;
     temporaryCachePath = CacheFolderIn(folder);
   }
+  if (cacheInMemory) temporaryCachePath.clear();
 }
 
 void Platform::SetSleepTimeout(int timeout) {

@@ -17,9 +17,12 @@ struct Platform {
   static RuntimePlatform current;
   static inline int targetFrameRate = 60;
 
-  // Set by UseDataFolder. Whoever writes a file creates the folder.
+  // Set by UseDataFolder. Whoever writes a file creates the folder. The cache's is empty in a run that keeps its
+  // cache in memory.
   static inline std::filesystem::path persistentDataPath;
   static inline std::filesystem::path temporaryCachePath;
+  // Set at the start where the cache folder cannot serve: a cache only saves work, so the game plays on without it.
+  static inline bool cacheInMemory = false;
 
   // Keeps all files in `folder`, or in the user's usual places for `identifier` when it is empty. Throws, with a line
   // fit for the user, when the user has no home folder.
