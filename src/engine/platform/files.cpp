@@ -60,7 +60,8 @@ std::optional<Bytes> ReadOpenFile(int file, std::size_t limit, std::error_code& 
 }
 
 // A side file is the store's name, this, a dash and six capitals or digits, or, from the earliest versions, the name
-// with this alone.
+// with this alone. For a while the saves took mkostemp's six letters and digits of either case in place of ours, but
+// no released version did, so those names are left alone like any other.
 constexpr std::string_view kSideFileMark = ".new";
 constexpr std::size_t kUniqueLength = 6;
 constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -65,18 +66,20 @@ std::optional<FileId> IdAt(int folder, const char* name) {
   return IdAt(folder, name, ignored);
 }
 
-// The lock's file in `folder`, made when missing. One that may be read but not written serves as well, since a lock
-// needs no more than a reading descriptor: a run as root leaves such a file behind.
-FileDescriptor OpenLockFile(int folder, std::error_code& error) {
+// The lock's file in `folder`, made when missing. One that may be read but not written serves as well where a lock
+// needs no more than a reading descriptor, as on a local disk: a run as root leaves such a file behind. On NFS, and
+// on SMB since Linux 5.5, a lock is made of byte-range locks, which need a descriptor open for writing; `whyReadOnly`
+// then tells why the file could not be opened so, the reason worth telling, also when there is nothing to read.
+FileDescriptor OpenLockFile(int folder, std::error_code& error, std::error_code& whyReadOnly) {
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   error.clear();
+  whyReadOnly.clear();
   FileDescriptor file(openat(folder, FolderLock::kFileName, O_RDWR | O_CREAT | kFlags, 0600));
   if (file) return file;
   error = LastError();
   if (errno == EACCES || errno == EPERM || errno == EROFS) {
-    // The reason for refusing to write is the one worth telling, also when there is then nothing to read.
     file = FileDescriptor(openat(folder, FolderLock::kFileName, O_RDONLY | kFlags));
-    if (file) error.clear();
+    if (file) whyReadOnly = std::exchange(error, {});
   }
   return file;
 }
@@ -94,10 +97,16 @@ bool Lock(int file) {
 FileDescriptor TakeLockIn(int folder, FileId& id, std::error_code& error) {
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    FileDescriptor file = OpenLockFile(folder, error);
+    std::error_code whyReadOnly;
+    FileDescriptor file = OpenLockFile(folder, error, whyReadOnly);
     if (error) return {};
     if (!Lock(file.Get())) {
-      error = errno == EWOULDBLOCK ? ErrorOf(Refusal::kAnotherCopy) : LastError();
+      const int reason = errno;
+      if (reason == EWOULDBLOCK) {
+        error = ErrorOf(Refusal::kAnotherCopy);
+      } else {
+        error = reason == EBADF && whyReadOnly ? whyReadOnly : std::error_code(reason, std::generic_category());
+      }
       return {};
     }
     const std::optional<FileId> locked = IdOfOpen(file.Get());

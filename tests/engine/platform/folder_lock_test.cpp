@@ -1,5 +1,7 @@
 #include "engine/platform/folder_lock.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/wait.h>
@@ -10,6 +12,22 @@
 #include "engine/platform/files.h"
 #include "engine/platform/scratch_folder.h"
 #include "support/log_watch.h"
+
+namespace {
+
+// On NFS, and on SMB since Linux 5.5, a lock needs a descriptor open for writing.
+bool locksNeedWriting = false;
+
+}  // namespace
+
+// It stands in for the system's own for the whole test program.
+extern "C" int flock(int file, int operation) {
+  if (locksNeedWriting && (fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+    errno = EBADF;
+    return -1;
+  }
+  return reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"))(file, operation);
+}
 
 namespace engine {
 namespace {
@@ -232,6 +250,27 @@ TEST(FolderLock, ALockThatCannotBeTakenIsNamedAndNothingIsWrittenUnlocked) {
     if (ReplaceFile(folder / "prefs-a.txt", kStore) || !fs::exists(folder / "prefs-a.txt")) return 4;
     return IsFree(folder) ? 5 : 0;
   });
+  EXPECT_EQ(failedStep, 0);
+}
+
+// As one run as root leaves it, where the file system cannot lock what it opened for reading only.
+TEST(FolderLock, ALockThatCanOnlyBeReadWhereLocksNeedWritingIsRefusedForItsPermissions) {
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.Path() / "data";
+  fs::create_directories(folder);
+  std::ofstream(folder / FolderLock::kFileName) << "";
+  fs::permissions(folder / FolderLock::kFileName,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  locksNeedWriting = true;
+  const int failedStep = AsUserWithoutPrivileges(folder, [](const fs::path& folder) {
+    try {
+      const FolderLock lock(folder);
+      return 1;
+    } catch (const std::runtime_error& refusal) {
+      return refusal.what() == "cannot lock " + (folder / ".lock").string() + ": Permission denied" ? 0 : 2;
+    }
+  });
+  locksNeedWriting = false;
   EXPECT_EQ(failedStep, 0);
 }
 
