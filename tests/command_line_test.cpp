@@ -244,6 +244,30 @@ TEST(CommandLine, OneCopyAtATimePlaysOnADataFolderAndAKilledOneLeavesItFree) {
   EXPECT_EQ(StoredSessions(folder.Path() / "data"), 2);
 }
 
+// The system follows the link before the "..", so the folder is the "data" beside the link's target, which the stores
+// are read from, and which a copy that names it so finds locked.
+TEST(CommandLine, ADataFolderNamedThroughALinkAndDotDotIsTheOneThatTheSystemFinds) {
+  const engine::ScratchFolder folder;
+  const Outcome outcome = Shell(R"sh(
+      export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
+      mkdir -p real/sub; ln -s "$PWD/real/sub" link
+      stored() { stat -c %y real/data/prefs-user-prefs.txt 2>/dev/null; }
+      counted() {
+        while { [ "$(stored)" = "$1" ] || ! grep -qa app-session real/data/prefs-user-prefs.txt; } && kill -0 $2; do
+          sleep 0.1
+        done
+      }
+      "$BOATS" --data-dir link/../data --size 320x240 2>/dev/null & first=$!; counted "" $first
+      kill $first; wait $first; echo "first: $?"; before=$(stored)
+      "$BOATS" --data-dir link/../data/ --size 320x240 2>/dev/null & second=$!; counted "$before" $second
+      timeout 10 "$BOATS" --data-dir real/data --size 320x240; echo "other: $?"
+      kill $second; wait $second; echo "second: $?"; ls)sh",
+                                folder.Path());
+  EXPECT_EQ(outcome.output,
+            "first: 0\nboats: another copy of the game is using real/data\nother: 1\nsecond: 0\nlink\nreal\n");
+  EXPECT_EQ(StoredSessions(folder.Path() / "real" / "data"), 2);
+}
+
 // The words that run a command as root of a user and mount namespace of its own, whose user database gives root
 // `home`, so that no test writes into the tester's own home. Empty where the system allows no such namespace.
 std::string AsRootWithHome(const std::filesystem::path& home) {
