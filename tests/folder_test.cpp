@@ -87,6 +87,37 @@ TEST(DataFolder, WhenAUserTakesTheFolderFromUnderACopyOnlyTheCopyThatHoldsItNowW
   }
 }
 
+// The first copy writes nothing while the second plays, as behind the consent screen, and ends last. The lock that the
+// second left is free by then, but it is still the second's, and so are the stores.
+TEST(DataFolder, ACopyThatFindsTheLockOfACopyThatHasEndedWritesNothingThere) {
+  for (const char* change : {"rm -rf data", "rm data/.lock", "mv data away"}) {
+    const engine::ScratchFolder folder;
+    setenv("CHANGE", change, 1);
+    const std::string output = Play(R"sh(
+        start_some_display
+        play --language ja --analytics-host 127.0.0.1:9 2>first.errors & first=$!
+        await_new_queue $first ""; sleep 1
+        eval "$CHANGE"; before=$(queue)
+        play --analytics-host 127.0.0.1:9 2>second.errors & second=$!
+        await_new_queue $second "$before"; sleep 1
+        kill $second; wait $second; echo "second: $?"
+        cp data/prefs-user-prefs-sync.txt after-second
+        kill $first; wait $first; echo "first: $?")sh",
+                                    folder.Path());
+    const fs::path& here = folder.Path();
+    if (!LinesWith(here / "second.errors", "another copy").empty()) {
+      ADD_FAILURE() << change << ": the first copy wrote between the change and the second's start";
+      continue;
+    }
+    EXPECT_EQ(output, "second: 0\nfirst: 0\n") << change;
+    EXPECT_THAT(LinesWith(here / "first.errors", "nother copy"),
+                testing::ElementsAre(HasSubstr("Another copy of the game has taken data")))
+        << change << ": " << ReadFile(here / "first.errors");
+    EXPECT_THAT(QuitsIn(here / "data" / "prefs-user-prefs-sync.txt"), testing::ElementsAre("en")) << change;
+    EXPECT_EQ(ReadFile(here / "data" / "prefs-user-prefs-sync.txt"), ReadFile(here / "after-second")) << change;
+  }
+}
+
 // As one run under sudo leaves it. Where the suite runs as root, the game runs as a user without privileges.
 constexpr char kLockOfAnotherUser[] = R"sh(
     if [ $(id -u) = 0 ]; then
