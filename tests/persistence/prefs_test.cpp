@@ -341,13 +341,13 @@ TEST_F(PrefsTest, ARunThatKeepsItsCacheInMemoryWritesNoTemporaryStoreAnywhere) {
   std::filesystem::current_path(folder.Path());
   Prefs::Data batch = Prefs::Load("batch", true);
   EXPECT_TRUE(batch.Set("first", 1));
-  EXPECT_TRUE(Prefs::Save("batch", Value(1), true));
-  Prefs::Remove("batch", true);
+  EXPECT_TRUE(Prefs::Save("other-batch", Value(1), true));
   EXPECT_TRUE(Prefs::Load("kept", false).Set("first", 1));
+  EXPECT_FALSE(Prefs::Read("batch", true));
+  EXPECT_FALSE(Prefs::Load("batch", true).HasKey("first"));
   std::filesystem::current_path(before);
 
   EXPECT_EQ(batch.Get("first", 0), 1);
-  EXPECT_FALSE(Prefs::Read("batch", true));
   std::vector<std::string> made;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
     made.push_back(std::filesystem::relative(entry.path(), folder.Path()).string());
