@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -45,6 +46,11 @@ void AtTheEnd(F&& step) noexcept {
   } catch (...) {
   }
 }
+
+// How long the end waits for the sound threads: an ordinary opening or closing of the speakers ends well within it,
+// so that a sound server's client is never cut while it makes its shared files, which would hold up each later client
+// of that user. Only a server that does not answer is cut, and a quit beside it still ends well within a second.
+constexpr auto kSoundThreadsGrace = std::chrono::milliseconds(300);
 
 // A quit that a limit asks for says so, since the user may not know of the limit.
 void QuitOnSignal() {
@@ -93,7 +99,7 @@ App::~App() {
 int App::ExitStatus(int status) {
   // Also where the App failed to start, after it began to open the speakers.
   Audio::Close();
-  if (Audio::IsSettled()) return status;
+  if (Audio::SettlesWithin(kSoundThreadsGrace)) return status;
   std::fflush(nullptr);
   _exit(status);
 }

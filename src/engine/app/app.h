@@ -44,9 +44,10 @@ class App {
   void StepFrame(float seconds = Time::kFrame);
 
   // What main returns, once the App is gone, or failed to start. The speakers are let go of first, on a thread of their
-  // own, as the App's end does. Where a thread is still at work in the sound library, since a sound server
-  // holds it up, the process ends here with `status` instead, after what was printed is flushed: the library's statics
-  // would be destroyed under that thread on the way out of main. By then the stores are saved.
+  // own, as the App's end does, and it is given a moment to end. Where a thread is still at work in the sound library
+  // after that, since a sound server holds it up, the process ends here with `status` instead, after what was printed
+  // is flushed: the library's statics would be destroyed under that thread on the way out of main. By then the stores
+  // are saved.
   static int ExitStatus(int status);
 
   // Ends Run() after this frame.

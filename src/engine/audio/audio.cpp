@@ -1,7 +1,6 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/audio/audio_source.h"
@@ -16,9 +15,8 @@ constexpr float kHighestPitch = 3;
 
 struct Output {
   // A sound server can take longer to answer than the window takes to open, so the speakers open beside the start.
-  std::unique_ptr<SpeakersOpening> opening;
-  std::unique_ptr<Mixer> mixer;
-  bool loopback = false;
+  std::unique_ptr<Speakers> speakers;
+  std::unique_ptr<Mixer> loopback;
   bool paused = false;
   double framesOwed = 0;  // A game frame rarely holds a whole number of samples.
   std::vector<float> mix;
@@ -31,45 +29,41 @@ void RenderLoopback(float seconds) {
   output.framesOwed -= static_cast<double>(frames);
   const std::size_t start = output.mix.size();
   output.mix.resize(start + frames * OggReader::kChannels);
-  output.mixer->Render(std::span(output.mix).subspan(start));
+  output.loopback->Render(std::span(output.mix).subspan(start));
 }
 
-// Once the speakers are open, they follow the sources from where these are.
-void TakeOpenedSpeakers() {
-  if (!output.opening) return;
-  std::optional<std::unique_ptr<Mixer>> opened = output.opening->Take();
-  if (!opened) return;
-  output.opening.reset();
-  output.mixer = std::move(*opened);
-  if (!output.mixer) return Log::Warning("No sound device: the game runs silent");
-  if (output.paused) output.mixer->SetPaused(true);
+// The speakers follow the sources from where these are, in each frame that finds them free.
+Mixer* FreeMixer() {
+  if (output.loopback) return output.loopback.get();
+  if (!output.speakers) return nullptr;
+  if (output.speakers->FoundNone()) {
+    output.speakers.reset();
+    Log::Warning("No sound device: the game runs silent");
+    return nullptr;
+  }
+  return output.speakers->Settled();
 }
 
 }  // namespace
 
 void Audio::OpenSpeakers() {
   Close();
-  output.opening = std::make_unique<SpeakersOpening>();
+  output.speakers = std::make_unique<Speakers>();
 }
 
 void Audio::OpenLoopback() {
   Close();
-  output.mixer = Mixer::OpenLoopback(kLoopbackRate);
-  output.loopback = true;
-  if (!output.mixer) Log::Error("Cannot open the sound loopback");
+  output.loopback = Mixer::OpenLoopback(kLoopbackRate);
+  if (!output.loopback) Log::Error("Cannot open the sound loopback");
 }
 
-void Audio::Close() {
-  if (output.mixer && !output.loopback) CloseSpeakersAside(std::move(output.mixer));
-  output = {};
-}
+void Audio::Close() { output = {}; }
 
-bool Audio::IsSettled() { return SpeakersAreSettled(); }
+bool Audio::SettlesWithin(std::chrono::milliseconds bound) { return SpeakersSettleWithin(bound); }
 
 std::vector<float> Audio::TakeMix() { return std::exchange(output.mix, {}); }
 
 void Audio::Update(float seconds) {
-  TakeOpenedSpeakers();
   if (output.paused) return;
   std::vector<Playback> playbacks;
   AudioSource::_enabledSources.ForEach([&](AudioSource& source) {
@@ -84,14 +78,15 @@ void Audio::Update(float seconds) {
     }
     source.Advance(seconds);
   });
-  if (!output.mixer) return;
-  output.mixer->Update(std::move(playbacks), seconds);
+  Mixer* mixer = FreeMixer();
+  if (!mixer) return;
+  mixer->Update(std::move(playbacks), seconds);
   if (output.loopback) RenderLoopback(seconds);
 }
 
 void Audio::SetPaused(bool paused) {
   output.paused = paused;
-  if (output.mixer && !output.loopback) output.mixer->SetPaused(paused);
+  if (output.speakers) output.speakers->SetPaused(paused);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 namespace engine {
@@ -13,17 +14,17 @@ class Audio {
   static void OpenSpeakers();
   // Mixes in step with the game clock, for TakeMix.
   static void OpenLoopback();
-  // Waits for no sound device: the speakers close, and an opening that is still under way ends, on threads of their
-  // own.
+  // Waits for no sound device: the speakers close on their own thread, once it has done what it was asked before.
   static void Close();
-  // Whether none of those threads is still at work in the sound library, whose statics would be destroyed under it on
-  // the way out of the process.
-  static bool IsSettled();
+  // Whether every such thread has left the sound library within `bound`, since its statics would be destroyed under
+  // one on the way out of the process.
+  static bool SettlesWithin(std::chrono::milliseconds bound);
 
   // What the loopback has mixed since the last call: left and right samples in turn, from -1 to 1.
   static std::vector<float> TakeMix();
 
-  // The frame loop calls these.
+  // The frame loop calls these. A pause or resume of the speakers goes to their own thread, and the frames that come
+  // before it is done leave the speakers as they are.
   static void Update(float seconds);
   static void SetPaused(bool paused);
 };

@@ -1,6 +1,6 @@
 #include "engine/audio/speakers.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -8,72 +8,93 @@
 namespace engine {
 namespace {
 
-// Nothing to destroy, so that the count stays readable while the process ends.
-std::atomic<int> threadsAtWork = 0;
+// The threads that work on speakers. Never destroyed, so that it stays usable while the process ends.
+struct Workers {
+  std::mutex mutex;
+  std::condition_variable ended;
+  int atWork = 0;
+};
+Workers& workers = *new Workers;
 
-// The work destroys everything of the sound library that it holds before it returns.
-template <class Work>
-void RunAside(Work work) {
-  ++threadsAtWork;
-  try {
-    std::thread([work = std::move(work)]() mutable {
-      work();
-      --threadsAtWork;
-    }).detach();
-  } catch (...) {  // Refused, or no memory for the thread's state.
-    --threadsAtWork;
-    throw;
-  }
+void CountWorker(int change) {
+  const std::scoped_lock lock(workers.mutex);
+  workers.atWork += change;
+  if (workers.atWork == 0) workers.ended.notify_all();
 }
 
 }  // namespace
 
-struct SpeakersOpening::Shared {
+struct Speakers::Shared {
   std::mutex mutex;
-  bool over = false;
-  bool abandoned = false;
-  std::unique_ptr<Mixer> speakers;
+  std::condition_variable wished;
+  std::unique_ptr<Mixer> mixer;
+  bool opened = false;
+  bool pausedWish = false;
+  bool paused = false;  // As the device is.
+  bool closing = false;
+
+  bool HasWork() const { return closing || paused != pausedWish; }
+
+  // Destroys everything of the sound library that it holds before it returns.
+  void Work() {
+    std::unique_ptr<Mixer> device = Mixer::OpenSpeakers();
+    std::unique_lock lock(mutex);
+    opened = true;
+    if (!device) return;
+    mixer = std::move(device);
+    while (true) {
+      wished.wait(lock, [this] { return HasWork(); });
+      if (closing) break;
+      const bool pausing = pausedWish;
+      lock.unlock();
+      mixer->SetPaused(pausing);
+      lock.lock();
+      paused = pausing;
+    }
+    device = std::move(mixer);
+    lock.unlock();
+    device.reset();
+  }
 };
 
-SpeakersOpening::SpeakersOpening() : _shared(std::make_shared<Shared>()) {
-  RunAside([shared = _shared] {
-    std::unique_ptr<Mixer> speakers = Mixer::OpenSpeakers();
-    {
-      const std::scoped_lock lock(shared->mutex);
-      if (!shared->abandoned) {
-        shared->speakers = std::move(speakers);
-        shared->over = true;
-        return;
-      }
-    }
-    speakers.reset();
-  });
-}
-
-SpeakersOpening::~SpeakersOpening() {
-  std::unique_ptr<Mixer> opened;
-  {
-    const std::scoped_lock lock(_shared->mutex);
-    _shared->abandoned = true;
-    opened = std::move(_shared->speakers);
-  }
-  if (opened) CloseSpeakersAside(std::move(opened));
-}
-
-std::optional<std::unique_ptr<Mixer>> SpeakersOpening::Take() {
-  const std::scoped_lock lock(_shared->mutex);
-  if (!std::exchange(_shared->over, false)) return std::nullopt;
-  return std::move(_shared->speakers);
-}
-
-void CloseSpeakersAside(std::unique_ptr<Mixer> speakers) noexcept {
+Speakers::Speakers() : _shared(std::make_shared<Shared>()) {
+  CountWorker(+1);
   try {
-    RunAside([speakers = std::move(speakers)]() mutable { speakers.reset(); });
-  } catch (...) {
-    // Where no thread can be started, or memory has run out, the speakers close here.
+    std::thread([shared = _shared] {
+      shared->Work();
+      CountWorker(-1);
+    }).detach();
+  } catch (...) {  // Refused, or no memory for the thread's state.
+    CountWorker(-1);
+    throw;
   }
 }
 
-bool SpeakersAreSettled() { return threadsAtWork == 0; }
+Speakers::~Speakers() {
+  const std::scoped_lock lock(_shared->mutex);
+  _shared->closing = true;
+  _shared->wished.notify_one();
+}
+
+void Speakers::SetPaused(bool paused) {
+  const std::scoped_lock lock(_shared->mutex);
+  _shared->pausedWish = paused;
+  _shared->wished.notify_one();
+}
+
+Mixer* Speakers::Settled() {
+  const std::scoped_lock lock(_shared->mutex);
+  return _shared->HasWork() ? nullptr : _shared->mixer.get();
+}
+
+bool Speakers::FoundNone() {
+  const std::scoped_lock lock(_shared->mutex);
+  return _shared->opened && !_shared->mixer;
+}
+
+bool SpeakersSettleWithin(std::chrono::milliseconds bound) {
+  std::unique_lock lock(workers.mutex);
+  return workers.ended.wait_for(lock, bound, [] { return workers.atWork == 0; });
+}
 
 }  // namespace engine

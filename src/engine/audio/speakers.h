@@ -1,35 +1,40 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
-#include <optional>
 
 #include "engine/audio/mixer.h"
 
 namespace engine {
 
-// A sound server can take as long as it likes to answer, or never answer at all, so the speakers open and close on
-// threads of their own, and nothing waits for them.
-class SpeakersOpening {
+// A sound server can take as long as it likes to answer, or never answer at all, so the speakers' device has a thread
+// of its own, which opens it, pauses and resumes it as it is asked, and closes it, one call after another. Nothing
+// waits for that thread.
+class Speakers {
  public:
   // Throws std::system_error when no thread can be started.
-  SpeakersOpening();
-  // An opening that is still under way closes what it opens by itself.
-  ~SpeakersOpening();
-  SpeakersOpening(const SpeakersOpening&) = delete;
-  SpeakersOpening& operator=(const SpeakersOpening&) = delete;
+  Speakers();
+  // The thread closes the device once its call of the moment is over, and ends.
+  ~Speakers();
+  Speakers(const Speakers&) = delete;
+  Speakers& operator=(const Speakers&) = delete;
 
-  // Nothing until the opening is over; then the mixer, which is null when there is no device.
-  std::optional<std::unique_ptr<Mixer>> Take();
+  // The latest wish wins: one that is undone before the thread comes to it costs no call.
+  void SetPaused(bool paused);
+  // The mixer, for this frame, once the device is open and has done all it was asked; null until then, and where there
+  // is no device. Nothing else calls into the device meanwhile, so the frame's own calls never wait behind one of the
+  // thread's.
+  Mixer* Settled();
+  // Whether the opening is over and found no device.
+  bool FoundNone();
 
  private:
   struct Shared;
   std::shared_ptr<Shared> _shared;
 };
 
-// For destructors and the end of the app, so it throws nothing.
-void CloseSpeakersAside(std::unique_ptr<Mixer> speakers) noexcept;
-
-// Whether a thread that opens or closes the speakers is still at work in the sound library.
-bool SpeakersAreSettled();
+// Whether every thread that works on speakers has ended within `bound`, since the sound library's statics are
+// destroyed on the way out of the process.
+bool SpeakersSettleWithin(std::chrono::milliseconds bound);
 
 }  // namespace engine

@@ -11,14 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool SettlesWithin(std::chrono::milliseconds bound) {
-  for (auto waited = 0ms; waited < bound; waited += 10ms) {
-    if (Audio::IsSettled()) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return Audio::IsSettled();
-}
-
 // A device that opens at once, since it plays to nowhere: speakers closed at whatever moment of their opening are
 // let go of in the end, by their own thread or by the one that closes them, and nothing is left open for the sanitizers
 // to find.
@@ -29,7 +21,7 @@ TEST(Speakers, ClosedAtAnyMomentOfTheirOpeningTheyAreLetGoOfOnAThreadOfTheirOwn)
     std::this_thread::sleep_for(after);
     Audio::Update(0);
     Audio::Close();
-    EXPECT_TRUE(SettlesWithin(5000ms)) << after.count() << " ms";
+    EXPECT_TRUE(Audio::SettlesWithin(5000ms)) << after.count() << " ms";
   }
 }
 
