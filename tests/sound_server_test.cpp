@@ -197,6 +197,7 @@ constexpr char kQuitWhileTheFilesAreMade[] = R"sh(
     unset ALSOFT_DRIVERS
     export PULSE_SERVER=unix:$PWD/nowhere PULSE_COOKIE=$PWD/cookie
     files=/dev/shm/jack_db-$(id -u)
+    export ASAN_OPTIONS=detect_leaks=0  # The sanitizers' leak check cannot run under a tracer.
     set -m
     strace -f -qq -o /dev/null --seccomp-bpf -e trace=openat -P $files/__db.001 -e inject=openat:delay_exit=$HOLD:when=1 \
       "$BOATS" --data-dir data --size 320x240 --analytics-host 127.0.0.1:9 2>errors & tracer=$!
