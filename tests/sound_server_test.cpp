@@ -154,7 +154,7 @@ constexpr char kPlayBesideTheServer[] = R"sh(
     before=$(ticks); sleep 1; echo "ticks in play: $(( $(ticks) - before ))"
     asked=$(date +%s%N); kill -TERM $game; await_end
     took=$(( ($(date +%s%N) - asked) / 1000000 ))
-    [ $took -lt $QUICK ] && echo "quick" || echo "took $took ms")sh";
+    echo "took $took ms"; [ $took -lt $QUICK ] && echo "quick")sh";
 
 int TicksInPlay(const std::string& output) {
   const std::size_t at = output.find("ticks in play: ");
@@ -170,7 +170,7 @@ TEST(SoundServer, AServerThatStopsAnsweringHoldsUpNeitherTheFramesNorTheQuit) {
   };
   for (const auto& [name, socket, trouble] : {
            Case{"a server that stops", "pulse", "kill -STOP $pulse"},
-           {"a server that answers late", "late", ""},
+           {"a server that answers late", "late", "sleep 3"},  // Its delay grows as the game plays.
        }) {
     const engine::ScratchFolder folder;
     const LateSoundServer late(folder.Path() / "late", folder.Path() / "pulse");
