@@ -22,10 +22,16 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Time
 
 }  // namespace
 
-Stage::Stage(AppConfig config) : _app(Headless(std::move(config))) {}
+Stage::Stage(AppConfig config) : _app(Headless(std::move(config))) {
+  // Fingers go by the same clock as the frames.
+  Input::UseClock([this] { return Input::Clock::time_point(_elapsed); });
+}
+
+Stage::~Stage() { Input::UseClock(Input::Clock::now); }
 
 void Stage::Frames(int count) {
   for (int i = 0; i < count; ++i) {
+    _elapsed += std::chrono::duration_cast<Input::Clock::duration>(std::chrono::duration<float>(Time::kFrame));
     _app.StepFrame();
     if (afterFrame) afterFrame();
   }

@@ -12,6 +12,7 @@ namespace boats {
 class Stage {
  public:
   explicit Stage(AppConfig config = {});
+  ~Stage();
 
   void Frames(int count = 1);
   void Wait(float seconds);
@@ -42,6 +43,7 @@ class Stage {
 
  private:
   App _app;
+  std::chrono::steady_clock::duration _elapsed{};
   std::map<int, Vec2> _fingers;
   bool _listening = false;
 };

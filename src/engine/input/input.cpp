@@ -1,18 +1,16 @@
 #include "engine/input/input.h"
 
-#include <deque>
+#include <optional>
 #include <utility>
+
+#include "engine/input/late_taps.h"
 
 namespace engine::Input {
 namespace {
 
-struct Report {
-  enum class Kind { Down, Move, Up, AllLost } kind;
-  std::int64_t source = 0;
-  Vec2 position;
-};
-
 struct State {
+  std::function<Clock::time_point()> now = Clock::now;
+  std::optional<Clock::time_point> lastFrame;
   std::deque<Report> reports;
   std::vector<Touch> touches;
   std::vector<std::int64_t> sources;  // Of each touch.
@@ -84,6 +82,19 @@ bool Apply(const Report& report) {
 
 const Touch* Pointer() { return TouchWithId(state.pointerFinger); }
 
+// The Down of a tap that is found late may show a frame later, since frames begin apart, and another later, behind the
+// Up of the tap in front; its Up shows a frame after that. Each frame is taken to be as long as the last one.
+Clock::time_point LatestDownInTime(Clock::time_point frameStart) {
+  const Clock::duration longest = kLongestWait;
+  const Clock::duration last = state.lastFrame ? frameStart - *state.lastFrame : Clock::duration();
+  state.lastFrame = frameStart;
+  return frameStart - longest + 3 * std::min(last, longest / 3);
+}
+
+void Queue(Report::Kind kind, std::int64_t source, Vec2 position) {
+  state.reports.push_back({kind, source, position, state.now()});
+}
+
 }  // namespace
 
 const std::vector<Touch>& Touches() { return state.touches; }
@@ -95,25 +106,21 @@ bool BackPressed() { return state.backPressed; }
 bool MultiTouchEnabled() { return state.multiTouch; }
 void SetMultiTouchEnabled(bool enabled) { state.multiTouch = enabled; }
 
-void ReportFingerDown(std::int64_t source, Vec2 position) {
-  state.reports.push_back({Report::Kind::Down, source, position});
-}
-void ReportFingerMove(std::int64_t source, Vec2 position) {
-  state.reports.push_back({Report::Kind::Move, source, position});
-}
-void ReportFingerUp(std::int64_t source, Vec2 position) {
-  state.reports.push_back({Report::Kind::Up, source, position});
-}
-void ReportAllFingersLost() { state.reports.push_back({Report::Kind::AllLost}); }
+void ReportFingerDown(std::int64_t source, Vec2 position) { Queue(Report::Kind::Down, source, position); }
+void ReportFingerMove(std::int64_t source, Vec2 position) { Queue(Report::Kind::Move, source, position); }
+void ReportFingerUp(std::int64_t source, Vec2 position) { Queue(Report::Kind::Up, source, position); }
+void ReportAllFingersLost() { Queue(Report::Kind::AllLost, 0, {}); }
 void ReportBackKey() { state.backReported = true; }
 
 void BeginFrame() {
   state.backPressed = std::exchange(state.backReported, false);
   AgeTouches();
+  DropLateTaps(state.reports, state.sources, LatestDownInTime(state.now()));
   while (!state.reports.empty() && Apply(state.reports.front())) state.reports.pop_front();
   if (const Touch* pointer = Pointer()) state.pointerPosition = pointer->position;
 }
 
 void Reset() { state = {}; }
+void UseClock(std::function<Clock::time_point()> now) { state.now = std::move(now); }
 
 }  // namespace engine::Input
