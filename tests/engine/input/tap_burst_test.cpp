@@ -12,7 +12,7 @@ constexpr float kBurstTapsASecond = 750;  // 300 in 0.4 s.
 
 // As a hand that drums on the sea beside the Play button.
 void Drum(Player& player, int taps) {
-  const Vec2 sea = Spot::OnScreen({0.15f, 0.2f}).Pixels();
+  const Vec2 sea = Spot::OnScreen({0.66f, 0.3f}).Pixels();
   const int perFrame = static_cast<int>(std::lround(kBurstTapsASecond * Time::kFrame));
   for (int tap = 0; tap < taps; ++tap) {
     Input::ReportFingerDown(0, sea);
@@ -35,15 +35,27 @@ int FramesUntilPlayAnswers(Player& player, int tapsBefore) {
   return frames;
 }
 
+float LongestWait() { return std::chrono::duration<float>(Input::kLongestWait).count(); }
+
 TEST(TapBurst, CostsPlayNoMoreThanTheLongestWait) {
   Player player;
   player.ReachMainMenu();
   const int calm = FramesUntilPlayAnswers(player, 0);
-  const int longestWait =
-      static_cast<int>(std::ceil(std::chrono::duration<float>(Input::kLongestWait).count() / Time::kFrame));
+  const int longestWait = static_cast<int>(std::ceil(LongestWait() / Time::kFrame));
   for (const int taps : {300, 2000}) {
     EXPECT_LE(FramesUntilPlayAnswers(player, taps), calm + longestWait) << "after " << taps << " taps";
   }
+}
+
+TEST(TapBurst, LeavesTheExitQuestionAnsweredAtOnce) {
+  Player player;
+  player.ReachMainMenu();
+  player.Wait(2);
+  Drum(player, 2000);
+  player.PressBack();
+  player.Wait(0.5f);
+  player.Tap("QuitButton");
+  EXPECT_TRUE(player.WaitUntil(&App::QuitRequested, LongestWait()));
 }
 
 }  // namespace
