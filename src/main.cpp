@@ -82,15 +82,20 @@ void CheckUsualDataFolder() {
   if (!problem.empty()) throw std::runtime_error(problem + " (give another folder with --data-dir)");
 }
 
+// Empty where the cache folder can serve.
+std::string CacheFolderProblem(const std::filesystem::path& cache) {
+  if (cache.empty()) return "no home folder to keep the cache in";
+  const std::error_code error = MakeWritableFolder(cache, kLongestCached.size());
+  return error ? fmt::format("cannot keep files in {}: {}", cache.string(), error.message()) : "";
+}
+
 // A cache only saves work, so where it cannot serve, the usual one or that in a given folder, the game says so and
 // keeps the cache in memory for the run, as a desktop's graphics driver does with its own.
 void CheckCacheFolder() {
-  const std::filesystem::path& cache = Platform::temporaryCachePath;
-  if (const std::error_code error = MakeWritableFolder(cache, kLongestCached.size())) {
-    std::fprintf(stderr, "boats: cannot keep files in %s: %s, so the cache is kept in memory\n", cache.c_str(),
-                 error.message().c_str());
-    Platform::cacheInMemory = true;
-  }
+  const std::string problem = CacheFolderProblem(Platform::temporaryCachePath);
+  if (problem.empty()) return;
+  std::fprintf(stderr, "boats: %s, so the cache is kept in memory\n", problem.c_str());
+  Platform::cacheInMemory = true;
 }
 
 // Only a value given on the command line: one that the system gives and the table lacks means English.

@@ -422,18 +422,23 @@ TEST(CommandLine, ACacheThatCannotServeIsNamedInOneLineAndTheGamePlaysOnAndSaves
   if (root && getpwuid(kStranger)) GTEST_SKIP() << "needs a user that the user database lacks";
   const std::string asUser = root ? "setpriv --reuid 54321 --regid 54321 --clear-groups" : "";
   struct Case {
-    const char* places;  // The variables, or the data folder that is given.
-    const char* stores;  // The data folder.
-    const char* cache;   // As the line names it.
+    const char* places;   // The variables, or the data folder that is given.
+    const char* stores;   // The data folder.
+    const char* problem;  // As the line names it.
   };
-  for (const auto& [places, stores, cache] : {
-           Case{R"(HOME="$FOLDER/home")", "data/boats", "{}/home/.cache/boats: Permission denied"},
-           {R"(XDG_CACHE_HOME="$FOLDER/file")", "data/boats", "{}/file/boats: Not a directory"},
-           {R"(XDG_CACHE_HOME="$FOLDER/read-only")", "data/boats", "{}/read-only/boats: Permission denied"},
-           {"XDG_CACHE_HOME=/proc/self", "data/boats", "/proc/self/boats: No such file or directory"},
-           {"", "given-with-a-file", "given-with-a-file/cache: Not a directory"},
-           {"", "given-read-only", "given-read-only/cache: Permission denied"},
-       }) {
+  std::vector<Case> cases = {
+      {R"(HOME="$FOLDER/home")", "data/boats", "cannot keep files in {}/home/.cache/boats: Permission denied"},
+      {R"(XDG_CACHE_HOME="$FOLDER/file")", "data/boats", "cannot keep files in {}/file/boats: Not a directory"},
+      {R"(XDG_CACHE_HOME="$FOLDER/read-only")", "data/boats",
+       "cannot keep files in {}/read-only/boats: Permission denied"},
+      {"XDG_CACHE_HOME=/proc/self", "data/boats", "cannot keep files in /proc/self/boats: No such file or directory"},
+      {"", "given-with-a-file", "cannot keep files in given-with-a-file/cache: Not a directory"},
+      {"", "given-read-only", "cannot keep files in given-read-only/cache: Permission denied"},
+  };
+  // A user without a home, as a service's own often is, whose data folder is given by its variable. Only for one
+  // that the user database lacks, which has no home of its own to fall back on.
+  if (root) cases.push_back({R"(HOME="$FOLDER/none")", "data/boats", "no home folder to keep the cache in"});
+  for (const auto& [places, stores, problem] : cases) {
     const engine::ScratchFolder folder;
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
     const bool given = !std::string_view(stores).starts_with("data/");
@@ -453,9 +458,8 @@ TEST(CommandLine, ACacheThatCannotServeIsNamedInOneLineAndTheGamePlaysOnAndSaves
         grep -v -e "for shader cache" -e "No sound device" errors)sh",
                           places, asUser, given ? fmt::format("--data-dir {}", stores) : "", stores),
               folder.Path());
-    EXPECT_EQ(outcome.output,
-              fmt::format("status: 0\n1\nboats: cannot keep files in {}, so the cache is kept in memory\n",
-                          fmt::format(fmt::runtime(cache), folder.Path().string())))
+    EXPECT_EQ(outcome.output, fmt::format("status: 0\n1\nboats: {}, so the cache is kept in memory\n",
+                                          fmt::format(fmt::runtime(problem), folder.Path().string())))
         << stores << " " << places;
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,17 +26,21 @@ bool IsHome(const char* folder) {
 
 // $HOME when it names a folder, else the user database's, as desktop libraries do. Never the current folder, nor one
 // that would be made from the root.
-std::filesystem::path HomeFolder() {
+std::optional<std::filesystem::path> HomeFolder() {
   if (const char* home = std::getenv("HOME"); IsHome(home)) return home;
   const passwd* user = getpwuid(getuid());
   if (user && IsHome(user->pw_dir)) return user->pw_dir;
-  throw std::runtime_error("no home folder to keep the game's files in: give one with --data-dir");
+  return std::nullopt;
 }
 
-// A base folder by the freedesktop rules: the variable when it holds an absolute path, else a place under home.
+// The game's folder in a base folder by the freedesktop rules: the variable when it holds an absolute path, else a
+// place under home. Empty where it would be under home and there is none.
 std::filesystem::path UserFolder(const char* variable, const char* underHome) {
-  if (const char* folder = std::getenv(variable); folder && folder[0] == '/') return folder;
-  return HomeFolder() / underHome;
+  if (const char* folder = std::getenv(variable); folder && folder[0] == '/') {
+    return std::filesystem::path(folder) / Platform::identifier;
+  }
+  const std::optional<std::filesystem::path> home = HomeFolder();
+  return home ? *home / underHome / Platform::identifier : std::filesystem::path();
 }
 
 // An opener may read an address line by line or split it at blanks, so those come only percent-encoded.
@@ -52,8 +57,11 @@ RuntimePlatform Platform::current = RuntimePlatform::Linux;
 
 void Platform::UseDataFolder(const std::filesystem::path& folder) {
   if (folder.empty()) {
-    persistentDataPath = UserFolder("XDG_DATA_HOME", ".local/share") / identifier;
-    temporaryCachePath = UserFolder("XDG_CACHE_HOME", ".cache") / identifier;
+    persistentDataPath = UserFolder("XDG_DATA_HOME", ".local/share");
+    if (persistentDataPath.empty()) {
+      throw std::runtime_error("no home folder to keep the game's files in: give one with --data-dir");
+    }
+    temporaryCachePath = UserFolder("XDG_CACHE_HOME", ".cache");
   } else {
     persistentDataPath = folder;
     temporaryCachePath = CacheFolderIn(folder);

@@ -25,7 +25,8 @@ struct Platform {
   static inline bool cacheInMemory = false;
 
   // Keeps all files in `folder`, or in the user's usual places for `identifier` when it is empty. Throws, with a line
-  // fit for the user, when the user has no home folder.
+  // fit for the user, when the usual data folder is one under home and the user has no home folder. Where the usual
+  // cache is, its path is left empty instead, since a cache can be kept in memory.
   static void UseDataFolder(const std::filesystem::path& folder);
   // Where the temporary files go when all are kept in `folder`.
   static std::filesystem::path CacheFolderIn(const std::filesystem::path& folder) { return folder / "cache"; }
