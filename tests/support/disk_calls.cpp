@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace {
 
 std::mutex guard;
 bool watching = false;
 std::vector<std::string> seen;
+std::function<void()> atNextDataSync;
 
 std::string PathOf(int file) {
   std::string path(4096, '\0');
@@ -40,6 +42,12 @@ void Note(const std::string& call) {
 // They stand in for the system's own for the whole test program.
 extern "C" int fdatasync(int file) {
   Note("fdatasync " + PathOf(file));
+  std::function<void()> during;
+  {
+    const std::lock_guard lock(guard);
+    during = std::exchange(atNextDataSync, nullptr);
+  }
+  if (during) during();
   return Real<int(int)>("fdatasync")(file);
 }
 
@@ -69,6 +77,7 @@ DiskCalls::DiskCalls() {
 DiskCalls::~DiskCalls() {
   const std::lock_guard lock(guard);
   watching = false;
+  atNextDataSync = nullptr;
 }
 
 std::vector<std::string> DiskCalls::Seen() const {
@@ -80,6 +89,11 @@ std::vector<std::string> DiskCalls::Naming(const std::string& part) const {
   std::vector<std::string> naming = Seen();
   std::erase_if(naming, [&](const std::string& call) { return call.find(part) == std::string::npos; });
   return naming;
+}
+
+void DiskCalls::AtNextDataSync(std::function<void()> during) {
+  const std::lock_guard lock(guard);
+  atNextDataSync = std::move(during);
 }
 
 }  // namespace boats

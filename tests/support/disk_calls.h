@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class DiskCalls {
   std::vector<std::string> Seen() const;
   // Those of them that name `part` anywhere.
   std::vector<std::string> Naming(const std::string& part) const;
+  // Runs `during` once, at the next fdatasync, as a change that comes while the data goes to the disk.
+  void AtNextDataSync(std::function<void()> during);
 };
 
 }  // namespace boats

@@ -121,10 +121,14 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (handle) SyncFolder(handle.Get());
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? "." : folder;
+}
+
 // The folder that holds `path`, open for writing in it.
 FileDescriptor OpenFolderOf(const std::filesystem::path& path, Durability durability, std::error_code& error) {
-  const std::filesystem::path folder = path.parent_path();
-  return FolderLock::OpenToWrite(folder.empty() ? "." : folder, durability, error);
+  return FolderLock::OpenToWrite(FolderOf(path), durability, error);
 }
 
 }  // namespace
@@ -191,6 +195,8 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::span<const s
   // The data must be on the disk before the name is: not every file system keeps that order by itself.
   if (!error && durability == Durability::kOnDisk && fdatasync(file.Get()) != 0) error = LastError();
   if (const std::error_code closing = file.Close(); closing && !error) error = closing;
+  // Another copy may have taken the folder while the side file went to the disk, which can take long.
+  if (!error) error = FolderLock::CheckStillWritable(FolderOf(path));
   if (!error && renameat(folder.Get(), sideFile.c_str(), folder.Get(), name.c_str()) != 0) error = LastError();
   if (error) {
     unlinkat(folder.Get(), sideFile.c_str(), 0);

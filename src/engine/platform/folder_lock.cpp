@@ -199,11 +199,30 @@ FolderLock::~FolderLock() { std::erase(HeldLocks(), this); }
 FileDescriptor FolderLock::OpenToWrite(const std::filesystem::path& folder, Durability durability,
                                        std::error_code& error) {
   error.clear();
+  std::filesystem::path below;
+  if (FolderLock* lock = HolderOf(folder, below)) return lock->OpenOwnFolder(below, durability, error);
+  return OpenFolder(folder, durability, error);
+}
+
+std::error_code FolderLock::CheckStillWritable(const std::filesystem::path& folder) {
+  std::filesystem::path below;
+  FolderLock* lock = HolderOf(folder, below);
+  if (!lock) return {};
+  if (lock->_standing == Standing::kLostToAnother) return ErrorOf(Refusal::kAnotherCopy);
+  const FileDescriptor own(open(lock->_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // What is put in a folder that has gone from its name reaches no other copy.
+  return own ? lock->KeepLock(own.Get()) : std::error_code();
+}
+
+FolderLock* FolderLock::HolderOf(const std::filesystem::path& folder, std::filesystem::path& below) {
   const std::filesystem::path target = FromTheRoot(folder);
   for (FolderLock* lock : HeldLocks()) {
-    if (const auto below = Below(lock->_fromTheRoot, target)) return lock->OpenOwnFolder(*below, durability, error);
+    if (const auto way = Below(lock->_fromTheRoot, target)) {
+      below = *way;
+      return lock;
+    }
   }
-  return OpenFolder(folder, durability, error);
+  return nullptr;
 }
 
 bool FolderLock::IsRefusal(const std::error_code& error) { return error.category() == RefusalCategory(); }

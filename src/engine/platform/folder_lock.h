@@ -31,6 +31,10 @@ class FolderLock {
   // stands, another copy has made it, whether or not that copy still plays, and this process writes nothing more in
   // the folder. Nothing, with the reason, when it may not or cannot be written.
   static FileDescriptor OpenToWrite(const std::filesystem::path& folder, Durability durability, std::error_code& error);
+  // Whether `folder`, which OpenToWrite opened a while ago, may still take a file, as a rename puts there: nothing
+  // when it may, else the reason, as OpenToWrite gives it. A folder that has gone from its name is neither made again
+  // nor refused, since what is put there reaches no other copy.
+  static std::error_code CheckStillWritable(const std::filesystem::path& folder);
   // A reason of OpenToWrite that the lock has already told the user of, once.
   static bool IsRefusal(const std::error_code& error);
 
@@ -44,6 +48,8 @@ class FolderLock {
  private:
   enum class Standing { kHeld, kCannotLock, kLostToAnother };
 
+  // The lock of this process that holds `folder`, which is `below` it; none when no lock does.
+  static FolderLock* HolderOf(const std::filesystem::path& folder, std::filesystem::path& below);
   FileDescriptor OpenOwnFolder(const std::filesystem::path& below, Durability durability, std::error_code& error);
   // Whether the lock at its name in `folder` is still this one's; where none stands, a new one is made and taken.
   std::error_code KeepLock(int folder);

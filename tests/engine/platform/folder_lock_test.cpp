@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/platform/files.h"
 #include "engine/platform/scratch_folder.h"
+#include "support/disk_calls.h"
 #include "support/log_watch.h"
 
 namespace {
@@ -208,6 +210,35 @@ TEST(FolderLock, WhatStandsAtTheLocksNameInPlaceOfThisCopysOwnIsTakenForAnotherC
     const boats::LogWatch log;
     ExpectNothingMoreWritten(folder, log, what);
     EXPECT_FALSE(fs::exists(scratch.Path() / "elsewhere")) << what;
+  }
+}
+
+// A save waits for the disk before its rename, which on a slow one takes long, and the lock may go meanwhile. Only
+// where none stands at the rename is it made again and the save done.
+TEST(FolderLock, ASaveThatFindsAnotherCopysLockAtItsRenameLeavesTheStoreAlone) {
+  enum Other { kNone, kPlaying, kEnded };
+  for (const auto& [what, another] :
+       {std::pair{"the lock removed", kNone}, {"another copy plays", kPlaying}, {"another copy has played", kEnded}}) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.Path() / "data";
+    const FolderLock lock(folder);
+    ASSERT_FALSE(ReplaceFile(folder / "prefs-a.txt", Bytes(10, 1))) << what;
+    std::optional<AnotherCopy> other;
+    boats::DiskCalls calls;
+    calls.AtNextDataSync([&, another = another] {
+      fs::remove(folder / FolderLock::kFileName);
+      if (another != kNone) other.emplace(folder);
+      if (another == kEnded) other.reset();
+    });
+    const boats::LogWatch log;
+    const bool saved = another == kNone;
+    const std::error_code error = ReplaceFile(folder / "prefs-a.txt", Bytes(10, 2));
+    EXPECT_EQ(FolderLock::IsRefusal(error), !saved) << what << ": " << error.message();
+    EXPECT_EQ(log.Errors().size(), saved ? 0u : 1u) << what;
+    EXPECT_EQ(ReadWholeFile(folder / "prefs-a.txt"), Bytes(10, saved ? 2 : 1)) << what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2) << what << ": the store and the lock alone";
+    other.reset();
+    EXPECT_EQ(IsFree(folder), !saved) << what;
   }
 }
 
