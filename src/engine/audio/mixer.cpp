@@ -55,21 +55,28 @@ std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, std::vector<ALCint> attrib
     alcCloseDevice(device);
     return nullptr;
   }
-  alcMakeContextCurrent(context);
+  alcSetThreadContext(context);
   alListenerf(AL_GAIN, kMasterGain);
+  alcSetThreadContext(nullptr);
   return std::make_unique<Mixer>(device, context);
 }
 
+// The thread that closes a mixer may not be the one that played it, and another mixer may play meanwhile: the calls
+// here go to this mixer's own context, and the one that is current for all threads stays as it is, unless it is this
+// one, which its destruction makes current no more.
 Mixer::~Mixer() {
+  alcSetThreadContext(_context);
   _voices.clear();
   _released.clear();
   for (const auto& [name, buffer] : _buffers) alDeleteBuffers(1, &buffer);
-  alcMakeContextCurrent(nullptr);
+  alcSetThreadContext(nullptr);
   alcDestroyContext(_context);
   alcCloseDevice(_device);
 }
 
 void Mixer::Update(std::vector<Playback> playbacks, float seconds) {
+  // Made current here, by the thread that plays it, since it may have been opened on another.
+  if (alcGetCurrentContext() != _context) alcMakeContextCurrent(_context);
   auto unclaimed = std::exchange(_voices, {});
   for (const Playback& playback : ChooseAudible(std::move(playbacks))) {
     std::unique_ptr<Voice> voice = std::move(unclaimed[playback.id]);

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// An open output and its voices. One exists at a time.
+// An open output and its voices. One plays at a time; others may still be closing on threads of their own.
 class Mixer {
  public:
   // Null when there is no such output.
