@@ -30,7 +30,8 @@ struct Speakers::Shared {
   std::unique_ptr<Mixer> mixer;
   bool opened = false;
   bool pausedWish = false;
-  bool paused = false;  // As the device is.
+  bool paused = false;   // As the device is.
+  bool calling = false;  // A pause or resume is under way.
   bool closing = false;
 
   bool HasWork() const { return closing || paused != pausedWish; }
@@ -46,9 +47,11 @@ struct Speakers::Shared {
       wished.wait(lock, [this] { return HasWork(); });
       if (closing) break;
       const bool pausing = pausedWish;
+      calling = true;
       lock.unlock();
       mixer->SetPaused(pausing);
       lock.lock();
+      calling = false;
       paused = pausing;
     }
     device = std::move(mixer);
@@ -84,7 +87,8 @@ void Speakers::SetPaused(bool paused) {
 
 Mixer* Speakers::Settled() {
   const std::scoped_lock lock(_shared->mutex);
-  return _shared->HasWork() ? nullptr : _shared->mixer.get();
+  // A wish that was undone while the thread acts on it leaves it at work all the same.
+  return _shared->HasWork() || _shared->calling ? nullptr : _shared->mixer.get();
 }
 
 bool Speakers::FoundNone() {
