@@ -8,8 +8,8 @@
 namespace engine {
 
 // A sound server can take as long as it likes to answer, or never answer at all, so the speakers' device has a thread
-// of its own, which opens it, pauses and resumes it as it is asked, and closes it, one call after another. Nothing
-// waits for that thread.
+// of its own, which opens it, pauses and resumes it as it is asked, and closes it, one call after another. No frame
+// waits for that thread; only the end of the process does, for a bound.
 class Speakers {
  public:
   // Throws std::system_error when no thread can be started.
