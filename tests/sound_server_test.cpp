@@ -211,7 +211,7 @@ TEST(SoundServer, AQuitLetsTheSoundLibraryFinishItsSharedFiles) {
   if (getuid() != 0 || !HasXvfb() || !Has("strace") || !Has("unshare")) {
     GTEST_SKIP() << "needs root, for a /dev/shm of its own, and Xvfb and strace";
   }
-  // Microseconds: an opening that takes its time, and a tenth of one.
+  // Microseconds: an opening that takes half the time that the end gives it, and a short one.
   for (const char* hold : {"150000", "20000"}) {
     const engine::ScratchFolder folder;
     setenv("HOLD", hold, 1);
