@@ -6,6 +6,7 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -43,11 +44,7 @@ void RunCallsBeforeEnding() {
 
 // Xlib's own handler calls exit(), whose destructors would close the window over the dead connection and wait on it
 // for ever. Xlib calls this handler as an ordinary function, not from a signal, so the calls may write files.
-int EndAtOnce(void*) {
-  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLostDisplay, sizeof kLostDisplay - 1);
-  RunCallsBeforeEnding();
-  _exit(EXIT_FAILURE);
-}
+int EndAtOnce(void*) { EndAsAtALostDisplay(kLostDisplay); }
 
 constexpr char kCrashWhileOpening[] = "boats: the display or its driver failed while the window opened\n";
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
@@ -71,6 +68,12 @@ WindowOpeningCrashLine::WindowOpeningCrashLine() {
 
 WindowOpeningCrashLine::~WindowOpeningCrashLine() {
   for (std::size_t i = 0; i < kCrashSignals.size(); ++i) sigaction(kCrashSignals[i], &beforeOpening[i], nullptr);
+}
+
+void EndAsAtALostDisplay(std::string_view line) {
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  RunCallsBeforeEnding();
+  _exit(EXIT_FAILURE);
 }
 
 void BeforeEndingForALostDisplay(std::function<void()> call) { CallsBeforeEnding().push_back(std::move(call)); }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/render/gpu/lost_display.h"
+#include "engine/render/gpu/lost_window.h"
+#include "engine/render/gpu/refused_requests.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver holds memory until the process ends; once unloaded, that would read as leaks. D-Bus does leak.
@@ -53,12 +55,16 @@ SDL_Window* CreateWindow(const SurfaceOptions& options) {
 
 Surface::Surface(const SurfaceOptions& options) {
   SetHints(options.offscreen);
-  if (!options.offscreen) EndAtOnceWhenTheDisplayIsLost();
+  if (!options.offscreen) {
+    EndAtOnceWhenTheDisplayIsLost();
+    PlayOnAfterRefusedRequests();
+  }
   const std::optional<WindowOpeningCrashLine> crashLine =
       options.offscreen ? std::nullopt : std::make_optional<WindowOpeningCrashLine>();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
   }
+  if (!options.offscreen) PlayOnAfterRefusedRequests();
   _window = CreateWindow(options);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) {
@@ -66,6 +72,7 @@ Surface::Surface(const SurfaceOptions& options) {
     Close();
     throw std::runtime_error("cannot open an OpenGL ES 3 window (" + reason + ")");
   }
+  if (!options.offscreen) EndAtOnceWhenTheWindowIsDestroyed(_window);
   SDL_SetWindowMinimumSize(_window, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
@@ -89,6 +96,10 @@ glm::ivec2 Surface::PointSize() const {
   return size;
 }
 
-void Surface::Present() { SDL_GL_SwapWindow(_window); }
+void Surface::Present() {
+  // The window stood at the last poll of events, so what was refused before it came in passing.
+  SayRefusedRequests();
+  SDL_GL_SwapWindow(_window);
+}
 
 }  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/gpu/refused_requests.h"
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <array>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// A kind of refusal: the error and the request that it answered.
+struct Refusal {
+  unsigned char error = 0;
+  unsigned char request = 0;
+  unsigned char minor = 0;
+  bool said = false;
+
+  bool IsKindOf(const XErrorEvent& event) const {
+    return error == event.error_code && request == event.request_code && minor == event.minor_code;
+  }
+};
+
+// Kinds beyond these, which no display sends in earnest, are not logged.
+constexpr std::size_t kMostKinds = 32;
+
+// Xlib calls the handler on whichever thread read the refusal.
+std::mutex refusalsMutex;
+std::array<Refusal, kMostKinds> refusals;
+std::size_t kinds = 0;
+Display* refusingDisplay = nullptr;
+
+// SDL loads Xlib itself, so the engine does not link it but shares the one that SDL uses.
+void* Xlib() {
+  static void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);  // Never closed: the handler stays.
+  return xlib;
+}
+
+template <class Function>
+Function* XlibFunction(const char* name) {
+  return Xlib() ? reinterpret_cast<Function*>(dlsym(Xlib(), name)) : nullptr;
+}
+
+// Xlib holds the connection while it calls this, so it makes no X request; it only notes the kind.
+int NoteTheRefusal(Display* display, XErrorEvent* event) {
+  const std::scoped_lock lock(refusalsMutex);
+  refusingDisplay = display;
+  for (std::size_t i = 0; i < kinds; ++i) {
+    if (refusals[i].IsKindOf(*event)) return 0;
+  }
+  if (kinds < kMostKinds) refusals[kinds++] = {event->error_code, event->request_code, event->minor_code};
+  return 0;
+}
+
+// Names from Xlib's table on the disk, which asks the server nothing.
+std::string Named(const Refusal& refusal) {
+  constexpr int kFirstExtensionRequest = 128;
+  std::array<char, 256> error{};
+  std::array<char, 256> request{};
+  const std::string code = std::to_string(refusal.request);
+  const std::string numbered = code + "." + std::to_string(refusal.minor);
+  const auto errorText = XlibFunction<decltype(XGetErrorText)>("XGetErrorText");
+  const auto tableText = XlibFunction<decltype(XGetErrorDatabaseText)>("XGetErrorDatabaseText");
+  if (errorText) errorText(refusingDisplay, refusal.error, error.data(), error.size());
+  if (tableText && refusal.request < kFirstExtensionRequest)
+    tableText(refusingDisplay, "XRequest", code.c_str(), numbered.c_str(), request.data(), request.size());
+  return std::string(error[0] ? error.data() : std::to_string(refusal.error).c_str()) + " to request " +
+         (request[0] ? request.data() : numbered.c_str());
+}
+
+}  // namespace
+
+void PlayOnAfterRefusedRequests() {
+  if (const auto set = XlibFunction<decltype(XSetErrorHandler)>("XSetErrorHandler")) set(NoteTheRefusal);
+}
+
+void SayRefusedRequests() {
+  const std::scoped_lock lock(refusalsMutex);
+  for (std::size_t i = 0; i < kinds; ++i) {
+    if (std::exchange(refusals[i].said, true)) continue;
+    Log::Error("the display refused a request ({}); the game plays on", Named(refusals[i]));
+  }
+}
+
+}  // namespace engine
