@@ -13,10 +13,18 @@ using testing::Not;
 
 bool HasADesktop() { return HasXvfb() && std::system("command -v openbox xdotool xprop >/dev/null") == 0; }
 
+// A window that is shown while the window manager starts may never be mapped, and SDL waits for that.
+constexpr char kStartWindowManager[] = R"(
+    start_window_manager() {
+      openbox >/dev/null 2>&1 &
+      for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && break; sleep 0.1; done
+    }
+)";
+
 // Starts the game under a window manager and gives its window in $window once its stores are open.
 constexpr char kUnderAWindowManager[] = R"(
     start_display
-    openbox >/dev/null 2>&1 &
+    start_window_manager
     "$BOATS" --data-dir data --size 640x480 --analytics-host 127.0.0.1:9 2>errors & game=$!
     await_stores
     window=$(timeout 10 xdotool search --sync --pid $game | head -1)
@@ -49,10 +57,10 @@ TEST(HostileDesktop, AWindowTakenAwayAndGivenBackInPassingPlaysOnAndQuits) {
        }) {
     const engine::ScratchFolder folder;
     setenv("DOING", doing, 1);
-    const std::string output = Script(kUnderAWindowManager + std::string(R"(
+    const std::string output = Script(kStartWindowManager + std::string(kUnderAWindowManager) + R"(
         eval "$DOING" 2>/dev/null
         sleep 1; kill -0 $game && echo "plays on"
-        kill $game; await_end)"),
+        kill $game; await_end)",
                                       folder.Path());
     EXPECT_THAT(output, HasSubstr("plays on")) << what << ": " << ReadFile(folder.Path() / "errors");
     EXPECT_THAT(output, HasSubstr("status 0\n")) << what << ": " << output;
@@ -70,13 +78,13 @@ TEST(HostileDesktop, AWindowThatAnotherProgramDestroysEndsTheGameAtOnceWithOneLi
   for (const char* windowManager : {"openbox", "no window manager"}) {
     const engine::ScratchFolder folder;
     setenv("WINDOW_MANAGER", windowManager, 1);
-    const std::string output = Script(R"(
+    const std::string output = Script(kStartWindowManager + std::string(R"(
         start_display
-        [ "$WINDOW_MANAGER" = openbox ] && { openbox >/dev/null 2>&1 & }
+        [ "$WINDOW_MANAGER" = openbox ] && start_window_manager
         "$BOATS" --data-dir data --size 640x480 2>errors & game=$!
         await_stores; sleep 1
         xdotool windowclose $(xdotool search --pid $game | head -1)
-        await_end)",
+        await_end)"),
                                       folder.Path());
     EXPECT_THAT(output, HasSubstr("status 1\n")) << windowManager << ": " << output;
     EXPECT_THAT(GameLines(folder.Path() / "errors"), testing::ElementsAre(HasSubstr("destroyed the game's window")))

@@ -1,4 +1,5 @@
-// The real game in a window of an X server of its own, which goes away while values wait in the stores for a save.
+// The real game in a window of an X server of its own, which goes away, or whose window another program destroys,
+// while values wait in the stores for a save.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -100,6 +101,13 @@ std::optional<int> AwaitEnd(pid_t process) {
   return status;
 }
 
+void ExpectTheRatingSaved(const fs::path& data, const std::string& loss) {
+  const Table defaults = Store(data / "prefs-defaults.txt");
+  EXPECT_TRUE(defaults["is_rated"].Or(false)) << loss;
+  EXPECT_FALSE(defaults["show_native_first_rate"].Or(true)) << loss;
+  EXPECT_EQ(Store(data / "prefs-user-prefs.txt")["set_but_not_saved"].Or(0), 7) << loss;
+}
+
 TEST(LostDisplay, WhatWasSetButNotYetSavedReachesTheStoresBeforeTheGameEnds) {
   if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed, so there is no X server to take away";
   for (const int signal : {SIGKILL, SIGTERM}) {
@@ -120,10 +128,44 @@ TEST(LostDisplay, WhatWasSetButNotYetSavedReachesTheStoresBeforeTheGameEnds) {
 
     ASSERT_TRUE(status) << "the game did not end";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << *status;
-    const Table defaults = Store(data / "prefs-defaults.txt");
-    EXPECT_TRUE(defaults["is_rated"].Or(false)) << strsignal(signal);
-    EXPECT_FALSE(defaults["show_native_first_rate"].Or(true)) << strsignal(signal);
-    EXPECT_EQ(Store(data / "prefs-user-prefs.txt")["set_but_not_saved"].Or(0), 7) << strsignal(signal);
+    ExpectTheRatingSaved(data, strsignal(signal));
+  }
+}
+
+TEST(LostDisplay, AWindowThatAnotherProgramDestroysSavesWhatWasSetAsALostDisplayDoes) {
+  if (!HasXvfb() || std::system("command -v openbox xdotool >/dev/null") != 0) {
+    GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+  }
+  for (const bool windowManager : {true, false}) {
+    const engine::ScratchFolder folder;
+    const fs::path data = folder.Path() / "data";
+    XServer server;
+    const std::string display = "export DISPLAY=" + server.Display() + "; ";
+    // It ends with the server. A window that is shown while it starts may never be mapped, and SDL waits for that.
+    if (windowManager) {
+      ASSERT_EQ(
+          std::system((display + "openbox >/dev/null 2>&1 & for i in $(seq 100); do "
+                                 "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; sleep 0.1; done")
+                          .c_str()),
+          0);
+    }
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) PlayAndRate(server.Display(), data, ready[1]);
+    close(ready[1]);
+    char byte = 0;
+    const bool rated = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    const std::string window = "$(xdotool search --pid " + std::to_string(game) + " | head -1)";
+    std::system((display + "xdotool windowclose " + window).c_str());
+    const std::optional<int> status = AwaitEnd(game);
+    const std::string loss = windowManager ? "under a window manager" : "with no window manager";
+    ASSERT_TRUE(rated) << "the game did not reach the main menu " << loss;
+
+    ASSERT_TRUE(status) << "the game did not end " << loss;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << *status << " " << loss;
+    ExpectTheRatingSaved(data, loss);
   }
 }
 
