@@ -18,6 +18,7 @@ struct Refusal {
   unsigned char error = 0;
   unsigned char request = 0;
   unsigned char minor = 0;
+  bool due = false;  // It came before the last call to say the refusals.
   bool said = false;
 
   bool IsKindOf(const XErrorEvent& event) const {
@@ -81,8 +82,9 @@ void PlayOnAfterRefusedRequests() {
 void SayRefusedRequests() {
   const std::scoped_lock lock(refusalsMutex);
   for (std::size_t i = 0; i < kinds; ++i) {
-    if (std::exchange(refusals[i].said, true)) continue;
-    Log::Error("the display refused a request ({}); the game plays on", Named(refusals[i]));
+    if (std::exchange(refusals[i].due, true) && !std::exchange(refusals[i].said, true)) {
+      Log::Error("the display refused a request ({}); the game plays on", Named(refusals[i]));
+    }
   }
 }
 

@@ -8,8 +8,9 @@ namespace engine {
 // opens, so call this both before and after SDL's video opens. Does nothing where there is no Xlib.
 void PlayOnAfterRefusedRequests();
 
-// Logs each kind of refusal (error and request) that came since the last call, once a run. Call it where the window
-// is known to stand, since a window that another program destroyed ends the game with a line of its own.
+// Logs, once a run, each kind of refusal (error and request) that came before the last call. Call it once a frame,
+// after the events are polled: X tells of a destroyed window before any refusal that follows from it, so by then
+// a window that another program destroyed has ended the game with a line of its own.
 void SayRefusedRequests();
 
 }  // namespace engine

@@ -97,7 +97,6 @@ glm::ivec2 Surface::PointSize() const {
 }
 
 void Surface::Present() {
-  // The window stood at the last poll of events, so what was refused before it came in passing.
   SayRefusedRequests();
   SDL_GL_SwapWindow(_window);
 }
