@@ -5,8 +5,10 @@
 
 #include <array>
 #include <mutex>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -46,7 +48,8 @@ Function* XlibFunction(const char* name) {
   return Xlib() ? reinterpret_cast<Function*>(dlsym(Xlib(), name)) : nullptr;
 }
 
-// Xlib holds the connection while it calls this, so it makes no X request; it only notes the kind.
+// It runs inside Xlib, in the middle of whatever call read the refusal, so it makes no X request: it only notes the
+// kind.
 int NoteTheRefusal(Display* display, XErrorEvent* event) {
   const std::scoped_lock lock(refusalsMutex);
   refusingDisplay = display;
@@ -69,8 +72,8 @@ std::string Named(const Refusal& refusal) {
   if (errorText) errorText(refusingDisplay, refusal.error, error.data(), error.size());
   if (tableText && refusal.request < kFirstExtensionRequest)
     tableText(refusingDisplay, "XRequest", code.c_str(), numbered.c_str(), request.data(), request.size());
-  return std::string(error[0] ? error.data() : std::to_string(refusal.error).c_str()) + " to request " +
-         (request[0] ? request.data() : numbered.c_str());
+  const std::string errorName = error[0] ? error.data() : std::to_string(refusal.error);
+  return errorName + " to request " + (request[0] ? request.data() : numbered);
 }
 
 }  // namespace
@@ -80,12 +83,15 @@ void PlayOnAfterRefusedRequests() {
 }
 
 void SayRefusedRequests() {
-  const std::scoped_lock lock(refusalsMutex);
-  for (std::size_t i = 0; i < kinds; ++i) {
-    if (std::exchange(refusals[i].due, true) && !std::exchange(refusals[i].said, true)) {
-      Log::Error("the display refused a request ({}); the game plays on", Named(refusals[i]));
+  std::vector<std::string> due;
+  {
+    const std::scoped_lock lock(refusalsMutex);
+    for (Refusal& refusal : std::span(refusals.data(), kinds)) {
+      if (std::exchange(refusal.due, true) && !std::exchange(refusal.said, true)) due.push_back(Named(refusal));
     }
   }
+  // The log's listeners run outside the lock, so that one that met a refusal itself would not wait on it.
+  for (const std::string& refusal : due) Log::Error("the display refused a request ({}); the game plays on", refusal);
 }
 
 }  // namespace engine
