@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <atomic>
+
 #include "engine/render/gpu/lost_display.h"
 
 namespace engine {
@@ -10,7 +12,8 @@ namespace {
 
 constexpr char kLostWindow[] = "boats: another program destroyed the game's window\n";
 
-::Window gameWindow = 0;
+// Read on whichever thread Xlib reports a refusal.
+std::atomic<::Window> gameWindow = 0;
 
 // Only X tells of a window destroyed, and only through its own events.
 int EndAtOnceIfDestroyed(void*, SDL_Event* event) {
@@ -29,6 +32,17 @@ void EndAtOnceWhenTheWindowIsDestroyed(SDL_Window* window) {
   gameWindow = info.info.x11.window;
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_AddEventWatch(EndAtOnceIfDestroyed, nullptr);
+}
+
+void LetTheWindowClose() {
+  SDL_DelEventWatch(EndAtOnceIfDestroyed, nullptr);
+  gameWindow = 0;
+}
+
+void EndAtOnceIfTheWindowIsMissing(int error, unsigned long resource) {
+  if ((error == BadWindow || error == BadDrawable) && resource != 0 && resource == gameWindow) {
+    EndAsAtALostDisplay(kLostWindow);
+  }
 }
 
 }  // namespace engine

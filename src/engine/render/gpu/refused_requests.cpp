@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/gpu/lost_window.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ Function* XlibFunction(const char* name) {
 // It runs inside Xlib, in the middle of whatever call read the refusal, so it makes no X request: it only notes the
 // kind.
 int NoteTheRefusal(Display* display, XErrorEvent* event) {
+  EndAtOnceIfTheWindowIsMissing(event->error_code, event->resourceid);
   const std::scoped_lock lock(refusalsMutex);
   refusingDisplay = display;
   for (std::size_t i = 0; i < kinds; ++i) {

@@ -79,6 +79,7 @@ Surface::Surface(const SurfaceOptions& options) {
 }
 
 void Surface::Close() {
+  LetTheWindowClose();
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
