@@ -49,8 +49,8 @@ Function* XlibFunction(const char* name) {
   return Xlib() ? reinterpret_cast<Function*>(dlsym(Xlib(), name)) : nullptr;
 }
 
-// It runs inside Xlib, in the middle of whatever call read the refusal, so it makes no X request: it only notes the
-// kind.
+// It runs inside Xlib, in the middle of whatever call read the refusal, so it makes no X request: it notes the kind,
+// unless the game's own window is missing.
 int NoteTheRefusal(Display* display, XErrorEvent* event) {
   EndAtOnceIfTheWindowIsMissing(event->error_code, event->resourceid);
   const std::scoped_lock lock(refusalsMutex);
