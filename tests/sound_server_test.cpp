@@ -203,22 +203,28 @@ constexpr char kQuitWhileTheFilesAreMade[] = R"sh(
       "$BOATS" --data-dir data --size 320x240 --analytics-host 127.0.0.1:9 2>errors & tracer=$!
     for i in $(seq 1000); do [ -e $files/__db.001 ] && break; sleep 0.01; done
     game=$(pgrep -P $tracer)
-    kill -TERM $game; game=$tracer; await_end
+    if [ $END = display ]; then kill $server; else kill -TERM $game; fi
+    game=$tracer; await_end
     ls $files | grep -q . && echo "made"
     find $files -type f -empty -printf 'left empty: %f\n')sh";
 
-TEST(SoundServer, AQuitLetsTheSoundLibraryFinishItsSharedFiles) {
+// A quit, and a lost display, which ends the game at once without closing the speakers.
+TEST(SoundServer, AnEndLetsTheSoundLibraryFinishItsSharedFiles) {
   if (getuid() != 0 || !HasXvfb() || !Has("strace") || !Has("unshare")) {
     GTEST_SKIP() << "needs root, for a /dev/shm of its own, and Xvfb and strace";
   }
-  // Microseconds: an opening that takes half the time that the end gives it, and a short one.
-  for (const char* hold : {"150000", "20000"}) {
-    const engine::ScratchFolder folder;
-    setenv("HOLD", hold, 1);
-    const std::string output = Script(kQuitWhileTheFilesAreMade, folder.Path());
-    EXPECT_THAT(output, HasSubstr("status 0\nmade")) << hold << ": " << output;
-    EXPECT_THAT(output, testing::Not(HasSubstr("left empty"))) << hold << ": " << output;
-    EXPECT_TRUE(QuitWasRecorded(folder.Path() / "data")) << hold;
+  for (const auto& [end, status] : {std::pair{"quit", "status 0"}, {"display", "status 1"}}) {
+    // Microseconds: an opening that takes half the time that the end gives it, and a short one.
+    for (const char* hold : {"150000", "20000"}) {
+      const engine::ScratchFolder folder;
+      setenv("END", end, 1);
+      setenv("HOLD", hold, 1);
+      const std::string output = Script(kQuitWhileTheFilesAreMade, folder.Path());
+      const std::string what = std::string(end) + ", " + hold + ": " + output;
+      EXPECT_THAT(output, HasSubstr(status + std::string("\nmade"))) << what;
+      EXPECT_THAT(output, testing::Not(HasSubstr("left empty"))) << what;
+      if (end == std::string("quit")) EXPECT_TRUE(QuitWasRecorded(folder.Path() / "data")) << what;
+    }
   }
 }
 

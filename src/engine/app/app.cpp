@@ -18,6 +18,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/limits.h"
 #include "engine/platform/platform.h"
+#include "engine/render/gpu/lost_display.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/lifecycle.h"
@@ -52,6 +53,15 @@ void AtTheEnd(F&& step) noexcept {
 // of that user. Only a server that does not answer is cut, and a quit beside it still ends well within a second.
 constexpr auto kSoundThreadsGrace = std::chrono::milliseconds(300);
 
+// A lost display ends the game at once, with no time to close the speakers, but the sound library may finish the call
+// that it is in, as at a quit.
+void LetTheSoundLibraryFinishAtALostDisplay() {
+  [[maybe_unused]] static const bool added = [] {
+    BeforeEndingForALostDisplay([] { Audio::LeavesTheLibraryWithin(kSoundThreadsGrace); });
+    return true;
+  }();
+}
+
 // A quit that a limit asks for says so, since the user may not know of the limit.
 void QuitOnSignal() {
   if (QuitSignals::FirstCaught() == SIGXCPU) Log::Info("boats: {}, so it quits", ProcessorTimeNote());
@@ -72,6 +82,7 @@ App::App(AppConfig config) {
 
   if (!config.headless) QuitSignals::Catch();
   if (!config.headless) _window = std::make_unique<Window>(config);
+  if (!config.headless) LetTheSoundLibraryFinishAtALostDisplay();
   if (!config.headless) Audio::OpenSpeakers();
   Screen::TakeChange();
   Scenes::SetBuildList(std::move(config.scenes));

@@ -61,6 +61,8 @@ void Audio::Close() { output = {}; }
 
 bool Audio::SettlesWithin(std::chrono::milliseconds bound) { return SpeakersSettleWithin(bound); }
 
+bool Audio::LeavesTheLibraryWithin(std::chrono::milliseconds bound) { return SpeakersLeaveTheLibraryWithin(bound); }
+
 std::vector<float> Audio::TakeMix() { return std::exchange(output.mix, {}); }
 
 void Audio::Update(float seconds) {

@@ -19,6 +19,8 @@ class Audio {
   // Whether every such thread has left the sound library within `bound`, since its statics would be destroyed under
   // one on the way out of the process.
   static bool SettlesWithin(std::chrono::milliseconds bound);
+  // For an end that cannot close them: whether those threads are out of the sound library's calls within `bound`.
+  static bool LeavesTheLibraryWithin(std::chrono::milliseconds bound);
 
   // What the loopback has mixed since the last call: left and right samples in turn, from -1 to 1.
   static std::vector<float> TakeMix();

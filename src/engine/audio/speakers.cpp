@@ -11,15 +11,43 @@ namespace {
 // The threads that work on speakers. Never destroyed, so that it stays usable while the process ends.
 struct Workers {
   std::mutex mutex;
-  std::condition_variable ended;
+  std::condition_variable changed;
   int atWork = 0;
+  int inLibrary = 0;  // Of those, the ones inside a call of the sound library.
 };
 Workers& workers = *new Workers;
 
-void CountWorker(int change) {
+void Count(int Workers::*count, int change) {
   const std::scoped_lock lock(workers.mutex);
-  workers.atWork += change;
-  if (workers.atWork == 0) workers.ended.notify_all();
+  workers.*count += change;
+  workers.changed.notify_all();
+}
+
+void CountWorker(int change) { Count(&Workers::atWork, change); }
+
+// Around each call of the sound library on a speakers' thread.
+class InTheLibrary {
+ public:
+  InTheLibrary() { Count(&Workers::inLibrary, +1); }
+  ~InTheLibrary() { Count(&Workers::inLibrary, -1); }
+  InTheLibrary(const InTheLibrary&) = delete;
+  InTheLibrary& operator=(const InTheLibrary&) = delete;
+};
+
+bool CountReachesNoneWithin(int Workers::*count, std::chrono::milliseconds bound) {
+  std::unique_lock lock(workers.mutex);
+  return workers.changed.wait_for(lock, bound, [count] { return workers.*count == 0; });
+}
+
+// An opening that finds no memory finds no device, rather than ending the process from this thread: the game plays
+// on silent, and the frame, which needs memory too, meets the want where it can end the game with its own line.
+std::unique_ptr<Mixer> OpenOrNone() noexcept {
+  const InTheLibrary inTheLibrary;
+  try {
+    return Mixer::OpenSpeakers();
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -38,7 +66,7 @@ struct Speakers::Shared {
 
   // Destroys everything of the sound library that it holds before it returns.
   void Work() {
-    std::unique_ptr<Mixer> device = Mixer::OpenSpeakers();
+    std::unique_ptr<Mixer> device = OpenOrNone();
     std::unique_lock lock(mutex);
     opened = true;
     if (!device) return;
@@ -49,13 +77,17 @@ struct Speakers::Shared {
       const bool pausing = pausedWish;
       calling = true;
       lock.unlock();
-      mixer->SetPaused(pausing);
+      {
+        const InTheLibrary inTheLibrary;
+        mixer->SetPaused(pausing);
+      }
       lock.lock();
       calling = false;
       paused = pausing;
     }
     device = std::move(mixer);
     lock.unlock();
+    const InTheLibrary inTheLibrary;
     device.reset();
   }
 };
@@ -96,9 +128,10 @@ bool Speakers::FoundNone() {
   return _shared->opened && !_shared->mixer;
 }
 
-bool SpeakersSettleWithin(std::chrono::milliseconds bound) {
-  std::unique_lock lock(workers.mutex);
-  return workers.ended.wait_for(lock, bound, [] { return workers.atWork == 0; });
+bool SpeakersSettleWithin(std::chrono::milliseconds bound) { return CountReachesNoneWithin(&Workers::atWork, bound); }
+
+bool SpeakersLeaveTheLibraryWithin(std::chrono::milliseconds bound) {
+  return CountReachesNoneWithin(&Workers::inLibrary, bound);
 }
 
 }  // namespace engine

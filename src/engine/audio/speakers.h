@@ -36,5 +36,9 @@ class Speakers {
 // Whether every thread that works on speakers has ended within `bound`, since the sound library's statics are
 // destroyed on the way out of the process.
 bool SpeakersSettleWithin(std::chrono::milliseconds bound);
+// Whether no thread that works on speakers is inside a call of the sound library within `bound`, for an end that
+// cannot wait for them to close their devices: one that waits for its next wish may be cut, but not one that is
+// making the library's shared files.
+bool SpeakersLeaveTheLibraryWithin(std::chrono::milliseconds bound);
 
 }  // namespace engine
