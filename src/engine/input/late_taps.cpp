@@ -35,12 +35,18 @@ std::vector<WaitingTap> WaitingTaps(const std::deque<Report>& reports, std::span
   return taps;
 }
 
+// Nothing but moves of fingers comes after it.
+bool IsLast(const std::deque<Report>& reports, std::size_t end) {
+  return std::all_of(reports.begin() + static_cast<std::ptrdiff_t>(end) + 1, reports.end(),
+                     [](const Report& report) { return report.kind == Report::Kind::Move; });
+}
+
 }  // namespace
 
 void DropLateTaps(std::deque<Report>& reports, std::span<const std::int64_t> shown, Clock::time_point latestDown) {
   std::vector<bool> dropped(reports.size());
   for (const WaitingTap& tap : WaitingTaps(reports, shown)) {
-    if (reports[tap.down].arrival >= latestDown || tap.end + 1 == reports.size()) continue;
+    if (reports[tap.down].arrival >= latestDown || IsLast(reports, tap.end)) continue;
     for (std::size_t i = tap.down; i <= tap.end; ++i) {
       dropped[i] = dropped[i] || (reports[i].source == tap.source && reports[i].kind != Report::Kind::AllLost);
     }

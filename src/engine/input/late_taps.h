@@ -15,8 +15,8 @@ struct Report {
 };
 
 // Drops from the queue the taps that still wait whole, a Down with its moves and the Up or loss that ends them, whose
-// Down came before `latestDown`, unless a tap is the last that waits: then the frames are slow, not the taps too many,
-// and it is better shown late than never. The reports of the `shown` fingers all stay.
+// Down came before `latestDown`, unless a tap is the last that waits, with nothing after it but moves: then the frames
+// are slow, not the taps too many, and it is better shown late than never. The reports of the `shown` fingers all stay.
 void DropLateTaps(std::deque<Report>& reports, std::span<const std::int64_t> shown, Clock::time_point latestDown);
 
 }  // namespace engine::Input

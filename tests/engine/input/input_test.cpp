@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -159,6 +161,7 @@ class Storms : public InputTest, public testing::WithParamInterface<Storm> {
 
   void Tap(std::int64_t finger) {
     lastTap = came.size();
+    taps.insert(lastTap);
     Report(Input::ReportFingerDown, finger);
     Report(Input::ReportFingerUp, finger);
   }
@@ -193,6 +196,7 @@ class Storms : public InputTest, public testing::WithParamInterface<Storm> {
 
   std::vector<Instant> came;
   std::size_t lastTap = 0;
+  std::set<std::size_t> taps;
   Instant lostAt;
   std::set<std::size_t> began;
   std::map<int, TouchPhase> lastPhases;
@@ -205,19 +209,28 @@ TEST_P(Storms, ShowNoTouchLaterThanTheLongestWaitAndLeaveNoFingerDown) {
   if (!GetParam().held || GetParam().multiTouch) {
     EXPECT_TRUE(began.contains(lastTap)) << "the last tap was not shown";
   }
+  // A tap takes two frames, and may be found a frame after it came.
+  if (GetParam().tapEvery >= 3 * GetParam().frame) {
+    std::vector<std::size_t> unseen;
+    std::ranges::set_difference(taps, began, std::back_inserter(unseen));
+    EXPECT_TRUE(unseen.empty()) << "taps that came no faster than the frames can show them were dropped, the first "
+                                << (unseen.empty() ? 0 : unseen.front());
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Input, Storms,
-    testing::Values(Storm{"ThreeHundredClicks", 16667us, 1333us, 300, {-1}},
-                    Storm{"TwoThousandClicks", 16667us, 1333us, 2000, {-1}},
-                    Storm{"ASlowMachineAtAChildsPace", 77ms, 111ms, 100, {-1}},
-                    Storm{"SeveralFingersAtOnce", 16667us, 2ms, 300, {3, 4, 5}},
-                    Storm{"AFingerHeldWhileOthersStorm", 16667us, 2ms, 300, {3, 4}, true, true},
-                    Storm{"FocusLostInTheMiddle", 16667us, 2ms, 300, {3, 4}, true, true, true},
-                    Storm{"TheMouseAndAFinger", 16667us, 1333us, 300, {-1, 3}},
-                    Storm{"OneFingerAtATimeBesideAHeldOne", 16667us, 2ms, 300, {-1, 3}, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Input, Storms,
+                         testing::Values(Storm{"ThreeHundredClicks", 16667us, 1333us, 300, {-1}},
+                                         Storm{"TwoThousandClicks", 16667us, 1333us, 2000, {-1}},
+                                         Storm{"ASlowMachineAtAChildsPace", 77ms, 111ms, 100, {-1}},
+                                         Storm{"SeveralFingersAtOnce", 16667us, 2ms, 300, {3, 4, 5}},
+                                         Storm{"AFingerHeldWhileOthersStorm", 16667us, 2ms, 300, {3, 4}, true, true},
+                                         Storm{"FocusLostInTheMiddle", 16667us, 2ms, 300, {3, 4}, true, true, true},
+                                         Storm{"TheMouseAndAFinger", 16667us, 1333us, 300, {-1, 3}},
+                                         Storm{
+                                             "OneFingerAtATimeBesideAHeldOne", 16667us, 2ms, 300, {-1, 3}, false, true},
+                                         // Each tap can show in time, beside a finger that moves all along.
+                                         Storm{"SlowFramesBesideADrag", 80ms, 300ms, 20, {3}, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
