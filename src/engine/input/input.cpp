@@ -91,8 +91,10 @@ Clock::time_point LatestDownInTime(Clock::time_point frameStart) {
   return frameStart - longest + 3 * std::min(last, longest / 3);
 }
 
+// The window finds at once all that came since the last frame began, however long that frame was, so a report is
+// taken to have come at its start.
 void Queue(Report::Kind kind, std::int64_t source, Vec2 position) {
-  state.reports.push_back({kind, source, position, state.now()});
+  state.reports.push_back({kind, source, position, state.lastFrame.value_or(state.now())});
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ class InputTest : public testing::Test {
   Instant now;
 };
 
+// What came while a scene loaded is all found at the frame after, however long before it came.
+TEST_F(InputTest, ShowOnlyTheLastOfTheTapsThatCameInALongFrame) {
+  Input::BeginFrame();
+  now += 2s;
+  for (int tap = 0; tap < 10; ++tap) {
+    Input::ReportFingerDown(-1, {static_cast<float>(tap), 0});
+    Input::ReportFingerUp(-1, {static_cast<float>(tap), 0});
+  }
+  std::set<float> shown;
+  for (int frame = 0; frame < 30; ++frame, now += 16ms) {
+    Input::BeginFrame();
+    for (const Touch& touch : Input::Touches()) {
+      if (touch.phase == TouchPhase::Began) shown.insert(touch.position.x);
+    }
+  }
+  EXPECT_EQ(shown, std::set<float>{9});
+}
+
 struct Script {
   const char* name;
   std::string reports;  // Da, Ma, Ua: finger a goes down, moves, up. L: all are lost. |: a frame.
@@ -100,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Script{"ABurst", Repeat("Da Ua ", 20) + Repeat("| ", 17), Repeat("a+ | a- | ", 8) + "|"},
                     Script{"ABurstOnSlowFrames", Repeat("Da Ua ", 20) + "| | | | |", "a+ | a- | a+ | a- | |", 100ms},
                     Script{"AFingerHeldWhileAnotherStorms", "Dh | " + Repeat("Da Ua ", 20) + "Mh Uh | | | |",
-                           "h+ | h= a+ | h-1 a- | | |", 100ms},
+                           "h+ | h-1 | | | |", 100ms},
                     Script{"ADownThatWaitsForItsUp", Repeat("Da Ua ", 20) + "Db | | | | | Ub | |",
                            "a+ | a- | b+ | b= | b= | b- | |", 100ms},
                     Script{"FocusLostInABurst",
                            "Dh | " + Repeat("Da Ua ", 10) + "Db L " + Repeat("Da Ua ", 10) + "| | | |",
-                           "h+ | h= a+ | hx a- | a+ | a- |", 100ms},
+                           "h+ | hx | a+ | a- | |", 100ms},
                     Script{"TheMouseAndAFinger", Repeat("Dm Um Da Ua ", 10) + "| | | |", "m+ | m- | a+ | a- |", 100ms},
                     Script{"OneFingerAtATime", "Dh | " + Repeat("Da Ua ", 20) + "Uh | | Da Ua | |",
                            "h+ | h- | | a+ | a- |", 100ms, false}),
