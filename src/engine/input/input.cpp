@@ -82,13 +82,13 @@ bool Apply(const Report& report) {
 
 const Touch* Pointer() { return TouchWithId(state.pointerFinger); }
 
-// The Down of a tap that is found late may show a frame later, since frames begin apart, and another later, behind the
-// Up of the tap in front; its Up shows a frame after that. Each frame is taken to be as long as the last one.
-Clock::time_point LatestDownInTime(Clock::time_point frameStart) {
+// A Down that shows in this frame is answered at its end, and its Up at the end of the next; one that waits behind
+// another finger's Up shows a frame later. Each frame is taken to be as long as the last one.
+LatestDowns LatestDownsInTime(Clock::time_point frameStart) {
   const Clock::duration longest = kLongestWait;
-  const Clock::duration last = state.lastFrame ? frameStart - *state.lastFrame : Clock::duration();
-  state.lastFrame = frameStart;
-  return frameStart - longest + 3 * std::min(last, longest / 3);
+  const Clock::time_point lastFrame = std::exchange(state.lastFrame, frameStart).value_or(frameStart);
+  const Clock::duration frame = std::min(frameStart - lastFrame, longest / 3);
+  return {.first = frameStart - longest + 2 * frame, .behind = frameStart - longest + 3 * frame};
 }
 
 // The window finds at once all that came since the last frame began, however long that frame was, so a report is
@@ -117,7 +117,7 @@ void ReportBackKey() { state.backReported = true; }
 void BeginFrame() {
   state.backPressed = std::exchange(state.backReported, false);
   AgeTouches();
-  DropLateTaps(state.reports, state.sources, LatestDownInTime(state.now()));
+  DropLateTaps(state.reports, state.sources, LatestDownsInTime(state.now()));
   while (!state.reports.empty() && Apply(state.reports.front())) state.reports.pop_front();
   if (const Touch* pointer = Pointer()) state.pointerPosition = pointer->position;
 }

@@ -41,11 +41,18 @@ bool IsLast(const std::deque<Report>& reports, std::size_t end) {
                      [](const Report& report) { return report.kind == Report::Kind::Move; });
 }
 
+// Nothing but moves comes before it, so its Down shows in this frame.
+bool IsFirst(const std::deque<Report>& reports, std::size_t down) {
+  return std::all_of(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(down),
+                     [](const Report& report) { return report.kind == Report::Kind::Move; });
+}
+
 }  // namespace
 
-void DropLateTaps(std::deque<Report>& reports, std::span<const std::int64_t> shown, Clock::time_point latestDown) {
+void DropLateTaps(std::deque<Report>& reports, std::span<const std::int64_t> shown, LatestDowns latest) {
   std::vector<bool> dropped(reports.size());
   for (const WaitingTap& tap : WaitingTaps(reports, shown)) {
+    const Clock::time_point latestDown = IsFirst(reports, tap.down) ? latest.first : latest.behind;
     if (reports[tap.down].arrival >= latestDown || IsLast(reports, tap.end)) continue;
     for (std::size_t i = tap.down; i <= tap.end; ++i) {
       dropped[i] = dropped[i] || (reports[i].source == tap.source && reports[i].kind != Report::Kind::AllLost);

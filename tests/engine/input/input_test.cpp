@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Script{"FocusLostInABurst",
                            "Dh | " + Repeat("Da Ua ", 10) + "Db L " + Repeat("Da Ua ", 10) + "| | | |",
                            "h+ | hx | a+ | a- | |", 100ms},
+                    // A tap, and another finger that comes down behind it and stays, on a slow machine.
+                    Script{"ATapAndAFingerThatStays", "| Da Ua Db | | | Ub | |", "| a+ | a- | b+ | b- | |", 77ms},
                     Script{"TheMouseAndAFinger", Repeat("Dm Um Da Ua ", 10) + "| | | |", "m+ | m- | a+ | a- |", 100ms},
                     Script{"OneFingerAtATime", "Dh | " + Repeat("Da Ua ", 20) + "Uh | | Da Ua | |",
                            "h+ | h- | | a+ | a- |", 100ms, false}),
