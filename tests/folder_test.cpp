@@ -46,6 +46,16 @@ std::vector<std::string> QuitsIn(const fs::path& store) {
   return quits;
 }
 
+// A copy in Japanese plays, the folder is changed under it ($CHANGE), and a second copy starts there and plays.
+const std::string kSecondCopyAfterTheChange = R"sh(
+        start_some_display
+        play --language ja --analytics-host 127.0.0.1:9 2>first.errors & first=$!
+        await_new_queue $first ""; sleep 1
+        eval "$CHANGE"; before=$(queue)
+        play --analytics-host 127.0.0.1:9 2>second.errors & second=$!
+        await_new_queue $second "$before"; sleep 1
+)sh";
+
 // The first copy plays in Japanese and the second in English, so that their records tell them apart. A save that
 // followed the path alone would let the first one, at its quit, put its queue of events over the second's.
 TEST(DataFolder, WhenAUserTakesTheFolderFromUnderACopyOnlyTheCopyThatHoldsItNowWritesThere) {
@@ -58,13 +68,7 @@ TEST(DataFolder, WhenAUserTakesTheFolderFromUnderACopyOnlyTheCopyThatHoldsItNowW
        }) {
     const engine::ScratchFolder folder;
     setenv("CHANGE", change, 1);
-    const std::string output = Play(R"sh(
-        start_some_display
-        play --language ja --analytics-host 127.0.0.1:9 2>first.errors & first=$!
-        await_new_queue $first ""; sleep 1
-        eval "$CHANGE"; before=$(queue)
-        play --analytics-host 127.0.0.1:9 2>second.errors & second=$!
-        await_new_queue $second "$before"; sleep 1
+    const std::string output = Play(kSecondCopyAfterTheChange + R"sh(
         kill $first; wait $first; echo "first: $?"
         cp data/prefs-user-prefs-sync.txt after-first
         kill $second 2>/dev/null; wait $second; echo "second: $?")sh",
@@ -93,13 +97,7 @@ TEST(DataFolder, ACopyThatFindsTheLockOfACopyThatHasEndedWritesNothingThere) {
   for (const char* change : {"rm -rf data", "rm data/.lock", "mv data away"}) {
     const engine::ScratchFolder folder;
     setenv("CHANGE", change, 1);
-    const std::string output = Play(R"sh(
-        start_some_display
-        play --language ja --analytics-host 127.0.0.1:9 2>first.errors & first=$!
-        await_new_queue $first ""; sleep 1
-        eval "$CHANGE"; before=$(queue)
-        play --analytics-host 127.0.0.1:9 2>second.errors & second=$!
-        await_new_queue $second "$before"; sleep 1
+    const std::string output = Play(kSecondCopyAfterTheChange + R"sh(
         kill $second; wait $second; echo "second: $?"
         cp data/prefs-user-prefs-sync.txt after-second
         kill $first; wait $first; echo "first: $?")sh",

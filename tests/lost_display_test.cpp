@@ -85,6 +85,19 @@ class XServer {
   _exit(2);
 }
 
+// The game in a process of its own, which has rated when `rated` says so.
+pid_t StartAndRate(const std::string& display, const fs::path& data, bool& rated) {
+  int ready[2];
+  if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+  const pid_t game = fork();
+  if (game == 0) PlayAndRate(display, data, ready[1]);
+  close(ready[1]);
+  char byte = 0;
+  rated = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  return game;
+}
+
 // The status, or nothing when it has not ended within the bound, which is far beyond what a loaded machine takes.
 std::optional<int> AwaitEnd(pid_t process) {
   constexpr auto kBound = std::chrono::seconds(20);
@@ -114,14 +127,8 @@ TEST(LostDisplay, WhatWasSetButNotYetSavedReachesTheStoresBeforeTheGameEnds) {
     const engine::ScratchFolder folder;
     const fs::path data = folder.Path() / "data";
     XServer server;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t game = fork();
-    if (game == 0) PlayAndRate(server.Display(), data, ready[1]);
-    close(ready[1]);
-    char byte = 0;
-    const bool rated = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
+    bool rated = false;
+    const pid_t game = StartAndRate(server.Display(), data, rated);
     server.Stop(signal);
     const std::optional<int> status = AwaitEnd(game);
     ASSERT_TRUE(rated) << "the game did not reach the main menu";
@@ -149,14 +156,8 @@ TEST(LostDisplay, AWindowThatAnotherProgramDestroysSavesWhatWasSetAsALostDisplay
                           .c_str()),
           0);
     }
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t game = fork();
-    if (game == 0) PlayAndRate(server.Display(), data, ready[1]);
-    close(ready[1]);
-    char byte = 0;
-    const bool rated = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
+    bool rated = false;
+    const pid_t game = StartAndRate(server.Display(), data, rated);
     const std::string window = "$(xdotool search --pid " + std::to_string(game) + " | head -1)";
     std::system((display + "xdotool windowclose " + window).c_str());
     const std::optional<int> status = AwaitEnd(game);
