@@ -1,6 +1,5 @@
 #include "engine/render/gpu/lost_display.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,13 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/gpu/xlib.h"
+
 namespace engine {
 namespace {
 
-// Xlib's handler of a broken connection, which takes the Display. SDL loads Xlib itself, so the engine does not link
-// it but shares the one that SDL will use.
+// Xlib's handler of a broken connection, which takes the Display.
 using IoErrorHandler = int (*)(void* display);
-using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler handler);
+using SetIoErrorHandler = IoErrorHandler(IoErrorHandler handler);
 
 constexpr char kLostDisplay[] = "boats: the connection to the display was lost\n";
 
@@ -80,10 +80,7 @@ void BeforeEndingForALostDisplay(std::function<void()> call) { CallsBeforeEnding
 
 void EndAtOnceWhenTheDisplayIsLost() {
   mainThread = std::this_thread::get_id();
-  // Never closed: the handler must stay for the whole run.
-  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-  if (!xlib) return;
-  if (const auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(EndAtOnce);
+  if (const auto set = XlibFunction<SetIoErrorHandler>("XSetIOErrorHandler")) set(EndAtOnce);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/gpu/refused_requests.h"
 
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 
 #include <array>
 #include <mutex>
@@ -12,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gpu/lost_window.h"
+#include "engine/render/gpu/xlib.h"
 
 namespace engine {
 namespace {
@@ -37,17 +37,6 @@ std::mutex refusalsMutex;
 std::array<Refusal, kMostKinds> refusals;
 std::size_t kinds = 0;
 Display* refusingDisplay = nullptr;
-
-// SDL loads Xlib itself, so the engine does not link it but shares the one that SDL uses.
-void* Xlib() {
-  static void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);  // Never closed: the handler stays.
-  return xlib;
-}
-
-template <class Function>
-Function* XlibFunction(const char* name) {
-  return Xlib() ? reinterpret_cast<Function*>(dlsym(Xlib(), name)) : nullptr;
-}
 
 // It runs inside Xlib, in the middle of whatever call read the refusal, so it makes no X request: it notes the kind,
 // unless the game's own window is missing.
