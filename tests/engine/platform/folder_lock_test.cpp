@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "engine/platform/files.h"
 #include "engine/platform/scratch_folder.h"
@@ -149,17 +151,25 @@ const Change kLockReplaced[] = {
      }},
 };
 
-TEST(FolderLock, AFolderWhoseLockHasGoneIsLockedAgainBeforeAnythingIsWrittenInIt) {
-  for (const auto& [what, make] : kLockGone) {
+// Calls `then` for each change, made to a folder that this copy locked before it.
+template <class Then>
+void AfterEach(std::span<const Change> changes, Then then) {
+  for (const auto& [what, make] : changes) {
     const ScratchFolder scratch;
     const fs::path folder = scratch.Path() / "data";
     const FolderLock lock(folder);
     make(folder);
+    then(std::string(what), folder);
+  }
+}
+
+TEST(FolderLock, AFolderWhoseLockHasGoneIsLockedAgainBeforeAnythingIsWrittenInIt) {
+  AfterEach(kLockGone, [](const std::string& what, const fs::path& folder) {
     EXPECT_FALSE(ReplaceFile(folder / "cache" / "prefs-a.txt", kStore)) << what;
     EXPECT_FALSE(IsFree(folder)) << what;
     EXPECT_FALSE(ReplaceFile(folder / "prefs-a.txt", kStore)) << what;
     EXPECT_EQ(ReadWholeFile(folder / "prefs-a.txt"), kStore) << what;
-  }
+  });
 }
 
 // This copy writes nothing where `folder` is another's from now on, and has said so once.
@@ -176,41 +186,29 @@ TEST(FolderLock, OnceAnotherCopyHoldsTheFolderThisOneWritesNothingMoreThereAndSa
   // Each that leaves a lock that another copy can take.
   std::vector<Change> changes(std::begin(kLockGone), std::end(kLockGone));
   changes.push_back(kLockReplaced[0]);
-  for (const auto& [what, make] : changes) {
-    const ScratchFolder scratch;
-    const fs::path folder = scratch.Path() / "data";
-    const FolderLock lock(folder);
-    make(folder);
+  AfterEach(changes, [](const std::string& what, const fs::path& folder) {
     const boats::LogWatch log;
     const AnotherCopy other(folder);
     ASSERT_FALSE(fs::exists(folder / "prefs-a.txt")) << what;
     ExpectNothingMoreWritten(folder, log, what);
-  }
+  });
 }
 
 // Its stores are the other's, which played on after this copy last wrote, also once it has ended.
 TEST(FolderLock, ALockThatAnotherCopyMadeAndLeftFreeIsNeverTaken) {
-  for (const auto& [what, make] : kLockGone) {
-    const ScratchFolder scratch;
-    const fs::path folder = scratch.Path() / "data";
-    const FolderLock lock(folder);
-    make(folder);
+  AfterEach(kLockGone, [](const std::string& what, const fs::path& folder) {
     { const AnotherCopy other(folder); }
     const boats::LogWatch log;
     ExpectNothingMoreWritten(folder, log, what);
-  }
+  });
 }
 
 TEST(FolderLock, WhatStandsAtTheLocksNameInPlaceOfThisCopysOwnIsTakenForAnotherCopysLock) {
-  for (const auto& [what, make] : kLockReplaced) {
-    const ScratchFolder scratch;
-    const fs::path folder = scratch.Path() / "data";
-    const FolderLock lock(folder);
-    make(folder);
+  AfterEach(kLockReplaced, [](const std::string& what, const fs::path& folder) {
     const boats::LogWatch log;
     ExpectNothingMoreWritten(folder, log, what);
-    EXPECT_FALSE(fs::exists(scratch.Path() / "elsewhere")) << what;
-  }
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "elsewhere")) << what;
+  });
 }
 
 // A save waits for the disk before its rename, which on a slow one takes long, and the lock may go meanwhile. Only
